@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 QGroupBox* group(const QString& caption, QWidget* parent) {
@@ -35,13 +38,48 @@ void place(QGroupBox* box, std::initializer_list<Placed> items) {
         g->addWidget(p.widget, p.row, p.column);
 }
 
-std::optional<int> ifChecked(const OptionCheckBox* box, const SpinEdit* value) {
-    if (!box->isChecked())
-        return std::nullopt;
-    return value->Value();
-}
-
 } // namespace
+
+// The numeric options in the dialog's order: each box, when checked, enables its spin edit and
+// writes its attribute.
+struct Tbeg::NumberOption {
+    OptionCheckBox* Tbeg::*box;
+    const char* boxName;
+    const char* caption;
+    const char* boxHint;
+    SpinEdit* Tbeg::*input;
+    const char* inputName;
+    int max;
+    const char* inputHint;
+    std::optional<int> MarqueeSettings::*attribute;
+};
+
+const Tbeg::NumberOption Tbeg::kNumberOptions[6] = {
+    {&Tbeg::RzCheckBox1, "RzCheckBox1", "Сколько раз прокрутится строка",
+     "Задать, сколько раз прокрутится строка ", &Tbeg::RzSpinEdit1, "RzSpinEdit1", 100,
+     "Задать, сколько раз прокрутится строка ", &MarqueeSettings::loop},
+    {&Tbeg::RzCheckBox2, "RzCheckBox2", "Скорость движения строки",
+     "Скорость движения строки. Может принимать значения от 1 до 10.\n1 - самое медленное "
+     "движение, 10 - самое быстрое",
+     &Tbeg::RzSpinEdit2, "RzSpinEdit2", 10, "Введите скорость движения строки. От 1 до 10",
+     &MarqueeSettings::scrollAmount},
+    {&Tbeg::RzCheckBox4, "RzCheckBox4", "Высота в процентах ", "Задать высоту в  процентах ",
+     &Tbeg::RzSpinEdit3, "RzSpinEdit3", 100, "Введите высоту в  процентах ",
+     &MarqueeSettings::height},
+    {&Tbeg::RzCheckBox5, "RzCheckBox5", "Ширина в процентах ", "Задать ширину в  процентах ",
+     &Tbeg::RzSpinEdit4, "RzSpinEdit4", 100, "Введите ширину бегущей строки",
+     &MarqueeSettings::width},
+    {&Tbeg::RzCheckBox6, "RzCheckBox6", "Свободное место слева и справа ",
+     "Определяет размер свободного места в пикселах слева и справа от бегущей строки ",
+     &Tbeg::RzSpinEdit5, "RzSpinEdit5", 999,
+     "Введите размер свободного места в пикселях слева и справа от бегущей строки ",
+     &MarqueeSettings::hspace},
+    {&Tbeg::RzCheckBox7, "RzCheckBox7", "Свободное место сверху и снизу ",
+     "Определяет размер свободного места в пикселях сверху и снизу от бегущей строки ",
+     &Tbeg::RzSpinEdit6, "RzSpinEdit6", 999,
+     "Введите размер свободного места в пикселях сверху и снизу от бегущей строки ",
+     &MarqueeSettings::vspace},
+};
 
 Tbeg::Tbeg(QWidget* owner, EditorSource editor)
     : ElementDialogFrame(owner, std::move(editor),
@@ -84,45 +122,19 @@ Tbeg::Tbeg(QWidget* owner, EditorSource editor)
     exclusive({RzCheckBox15, RzCheckBox8, RzCheckBox9, RzCheckBox10});
     exclusive({RzCheckBox16, RzCheckBox11, RzCheckBox12, RzCheckBox13, RzCheckBox14});
 
-    const QString passes = QStringLiteral("Задать, сколько раз прокрутится строка ");
-    RzCheckBox1 = checkBox("RzCheckBox1", QStringLiteral("Сколько раз прокрутится строка"), passes);
-    RzSpinEdit1 = spinEdit("RzSpinEdit1", 1, 100, passes);
-    RzCheckBox2 = checkBox("RzCheckBox2", QStringLiteral("Скорость движения строки"),
-                           QStringLiteral("Скорость движения строки. Может принимать значения от 1 "
-                                          "до 10.\n1 - самое медленное движение, 10 - самое "
-                                          "быстрое"));
-    RzSpinEdit2 = spinEdit("RzSpinEdit2", 1, 10,
-                           QStringLiteral("Введите скорость движения строки. От 1 до 10"));
-    RzCheckBox4 = checkBox("RzCheckBox4", QStringLiteral("Высота в процентах "),
-                           QStringLiteral("Задать высоту в  процентах "));
-    RzSpinEdit3 = spinEdit("RzSpinEdit3", 1, 100, QStringLiteral("Введите высоту в  процентах "));
-    RzCheckBox5 = checkBox("RzCheckBox5", QStringLiteral("Ширина в процентах "),
-                           QStringLiteral("Задать ширину в  процентах "));
-    RzSpinEdit4 = spinEdit("RzSpinEdit4", 1, 100, QStringLiteral("Введите ширину бегущей строки"));
-    RzCheckBox6 = checkBox("RzCheckBox6", QStringLiteral("Свободное место слева и справа "),
-                           QStringLiteral("Определяет размер свободного места в пикселах слева и "
-                                          "справа от бегущей строки "));
-    RzSpinEdit5 = spinEdit("RzSpinEdit5", 1, 999,
-                           QStringLiteral("Введите размер свободного места в пикселях слева и "
-                                          "справа от бегущей строки "));
-    RzCheckBox7 = checkBox("RzCheckBox7", QStringLiteral("Свободное место сверху и снизу "),
-                           QStringLiteral("Определяет размер свободного места в пикселях сверху и "
-                                          "снизу от бегущей строки "));
-    RzSpinEdit6 = spinEdit("RzSpinEdit6", 1, 999,
-                           QStringLiteral("Введите размер свободного места в пикселях сверху и "
-                                          "снизу от бегущей строки "));
+    for (const NumberOption& o : kNumberOptions) {
+        this->*o.box =
+            checkBox(o.boxName, QString::fromUtf8(o.caption), QString::fromUtf8(o.boxHint));
+        this->*o.input = spinEdit(o.inputName, 1, o.max, QString::fromUtf8(o.inputHint));
+        (this->*o.box)->setDependents({this->*o.input});
+    }
     RzCheckBox3 = checkBox("RzCheckBox3", QStringLiteral("Цвет фона бегущей строки"),
                            QStringLiteral("Цвет фона бегущей строки "));
     RzColorComboBox1 = colorBox("RzColorComboBox1", ColorBox::DefaultSwatch::Black,
                                 QStringLiteral("Выберите цвет фона бегущий строки"));
     RzEdit1 = edit("RzEdit1", QStringLiteral("Подсказка для таблицы "));
 
-    const std::pair<OptionCheckBox*, QWidget*> options[] = {
-        {RzCheckBox1, RzSpinEdit1},     {RzCheckBox2, RzSpinEdit2}, {RzCheckBox4, RzSpinEdit3},
-        {RzCheckBox5, RzSpinEdit4},     {RzCheckBox6, RzSpinEdit5}, {RzCheckBox7, RzSpinEdit6},
-        {RzCheckBox3, RzColorComboBox1}};
-    for (const auto& [box, input] : options)
-        box->setDependents({input});
+    RzCheckBox3->setDependents({RzColorComboBox1});
 
     auto* v = new QVBoxLayout(body());
     v->setContentsMargins(0, 0, 0, 0);
@@ -136,10 +148,10 @@ Tbeg::Tbeg(QWidget* owner, EditorSource editor)
     g->setVerticalSpacing(2);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    // Two options a line, in the order of the table above; the colour has a line of its own.
-    for (int i = 0; i < 6; ++i) {
-        g->addWidget(options[i].first, i / 2, (i % 2) * 2);
-        g->addWidget(options[i].second, i / 2, (i % 2) * 2 + 1, Qt::AlignLeft);
+    // Two options a line, in the order of the table; the colour has a line of its own.
+    for (int i = 0; i < int(std::size(kNumberOptions)); ++i) {
+        g->addWidget(this->*kNumberOptions[i].box, i / 2, (i % 2) * 2);
+        g->addWidget(this->*kNumberOptions[i].input, i / 2, (i % 2) * 2 + 1, Qt::AlignLeft);
     }
     g->addWidget(RzCheckBox3, 3, 0);
     g->addWidget(RzColorComboBox1, 3, 1, Qt::AlignLeft);
@@ -152,16 +164,17 @@ Tbeg::Tbeg(QWidget* owner, EditorSource editor)
 }
 
 void Tbeg::FormShow() {
-    for (OptionCheckBox* box : {RzCheckBox1, RzCheckBox2, RzCheckBox3, RzCheckBox4, RzCheckBox5,
-                                RzCheckBox6, RzCheckBox7, RzCheckBox8, RzCheckBox9, RzCheckBox10,
-                                RzCheckBox11, RzCheckBox12, RzCheckBox13, RzCheckBox14})
+    for (const NumberOption& o : kNumberOptions)
+        (this->*o.box)->setState(false);
+    RzCheckBox3->setState(false);
+    for (OptionCheckBox* box : {RzCheckBox8, RzCheckBox9, RzCheckBox10, RzCheckBox11, RzCheckBox12,
+                                RzCheckBox13, RzCheckBox14})
         box->setState(false);
     RzCheckBox15->setState(true);
     RzCheckBox16->setState(true);
-    for (SpinEdit* spin :
-         {RzSpinEdit1, RzSpinEdit2, RzSpinEdit3, RzSpinEdit4, RzSpinEdit5, RzSpinEdit6}) {
-        spin->setValue(1);
-        spin->setEnabled(false);
+    for (const NumberOption& o : kNumberOptions) {
+        (this->*o.input)->setValue(1);
+        (this->*o.input)->setEnabled(false);
     }
     RzColorComboBox1->setEnabled(false);
     RzColorComboBox1->setSelected(varlo::rgb(0xFF, 0xFF, 0xFF));
@@ -178,30 +191,22 @@ MarqueeSettings Tbeg::Settings() const {
     using D = MarqueeSettings::Direction;
     MarqueeSettings s;
     // "По умолчанию" or no box of a group checked writes nothing for it.
-    if (!RzCheckBox15->isChecked()) {
-        if (RzCheckBox8->isChecked())
-            s.behavior = B::Alternate;
-        else if (RzCheckBox9->isChecked())
-            s.behavior = B::Scroll;
-        else if (RzCheckBox10->isChecked())
-            s.behavior = B::Slide;
-    }
-    if (!RzCheckBox16->isChecked()) {
-        if (RzCheckBox11->isChecked())
-            s.direction = D::Down;
-        else if (RzCheckBox12->isChecked())
-            s.direction = D::Left;
-        else if (RzCheckBox13->isChecked())
-            s.direction = D::Right;
-        else if (RzCheckBox14->isChecked())
-            s.direction = D::Up;
-    }
-    s.loop = ifChecked(RzCheckBox1, RzSpinEdit1);
-    s.scrollAmount = ifChecked(RzCheckBox2, RzSpinEdit2);
-    s.height = ifChecked(RzCheckBox4, RzSpinEdit3);
-    s.width = ifChecked(RzCheckBox5, RzSpinEdit4);
-    s.hspace = ifChecked(RzCheckBox6, RzSpinEdit5);
-    s.vspace = ifChecked(RzCheckBox7, RzSpinEdit6);
+    const std::pair<OptionCheckBox*, B> kinds[] = {
+        {RzCheckBox8, B::Alternate}, {RzCheckBox9, B::Scroll}, {RzCheckBox10, B::Slide}};
+    const std::pair<OptionCheckBox*, D> directions[] = {{RzCheckBox11, D::Down},
+                                                        {RzCheckBox12, D::Left},
+                                                        {RzCheckBox13, D::Right},
+                                                        {RzCheckBox14, D::Up}};
+    for (const auto& [box, kind] : kinds)
+        if (box->isChecked() && !RzCheckBox15->isChecked())
+            s.behavior = kind;
+    for (const auto& [box, direction] : directions)
+        if (box->isChecked() && !RzCheckBox16->isChecked())
+            s.direction = direction;
+    // The numbers are the texts the spin edits show, read and clamped.
+    for (const NumberOption& o : kNumberOptions)
+        if ((this->*o.box)->isChecked())
+            s.*o.attribute = (this->*o.input)->Value();
     if (RzCheckBox3->isChecked())
         s.background = RzColorComboBox1->Selected();
     s.text = varlo::toBytes(RzEdit1->text());

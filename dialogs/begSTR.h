@@ -54,4 +54,8 @@ protected:
     void FormShow() override;
     std::string Markup() override { return BuildMarquee(Settings()); }
     Insertion insertion() const override;
+
+private:
+    struct NumberOption;
+    static const NumberOption kNumberOptions[6];
 };

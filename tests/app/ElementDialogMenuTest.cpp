@@ -29,14 +29,25 @@ void whenModal(std::function<void(ElementDialogFrame*)> step) {
     });
 }
 
-TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor) {
+// The main window over a data folder of its own, with scripted desktop dialogs.
+struct MainWindow {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    StartOptions o;
-    o.failsDir = dir.filePath(QStringLiteral("Fails"));
-    QDir().mkpath(o.failsDir);
-    TForm1 w(o);
-    w.show();
+    TForm1 window{options(dir)};
+
+    MainWindow() { window.show(); }
+    static StartOptions options(const QTemporaryDir& dir) {
+        StartOptions o;
+        o.failsDir = dir.filePath(QStringLiteral("Fails"));
+        QDir().mkpath(o.failsDir);
+        return o;
+    }
+};
+
+TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor) {
+    MainWindow m;
+    ScriptedDialogs& dialogs = m.dialogs;
+    TForm1& w = m.window;
 
     struct Row {
         const char* item;
@@ -94,13 +105,9 @@ TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor
 }
 
 TEST(ElementDialogMenu, BrowseButtonsUseTheMainWindowsFileOpenDialog) {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    StartOptions o;
-    o.failsDir = dir.filePath(QStringLiteral("Fails"));
-    QDir().mkpath(o.failsDir);
-    TForm1 w(o);
-    w.show();
+    MainWindow m;
+    ScriptedDialogs& dialogs = m.dialogs;
+    TForm1& w = m.window;
     const QString sound = QStringLiteral("/home/ann/Музыка/fon.mp3");
     dialogs.fileAnswers = {sound};
     whenModal([](ElementDialogFrame* d) {

@@ -8,6 +8,8 @@
 #include "dialogs/SpinEdit.h"
 #include "editor/document/EditorModel.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -39,6 +41,12 @@ template <class T> struct DialogFixture {
         dialog->show();
     }
     void insert() { dialog->RzBitBtn1->click(); }
+    // The insertion was one undo step: undoing once gives `before` back and leaves nothing to undo.
+    void expectOneUndoStepBackTo(std::string_view before) {
+        editor.undo();
+        EXPECT_EQ(editor.text(), before);
+        EXPECT_FALSE(editor.canUndo());
+    }
 };
 
 // Types into a spin edit and leaves it, which reads and clamps what was typed.

@@ -79,9 +79,7 @@ TEST(TMuz, BrowseWithTheSoundFiltersThenTheWorkedExampleInOneStep) {
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(f.editor.text(), w("<p><bgsound src=\"/home/ann/Музыка/music.mid\" loop=3></p>"));
     EXPECT_EQ(f.editor.selectionStart(), std::int64_t(f.editor.text().size() - 4));
-    f.editor.undo();
-    EXPECT_EQ(f.editor.text(), "<p>old</p>");
-    EXPECT_FALSE(f.editor.canUndo());
+    f.expectOneUndoStepBackTo("<p>old</p>");
 }
 
 } // namespace

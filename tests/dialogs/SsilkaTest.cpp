@@ -172,9 +172,7 @@ TEST(TSilka, BrowsePutsTheChosenPathIntoTheAddressAndTheLinkCarriesIt) {
     EXPECT_EQ(f.editor.text(),
               w("[<a href=\"/home/аня/site/о нас.html\" TARGET=\"_blank\">О нас</a>]"));
     EXPECT_EQ(f.editor.selectionStart(), std::int64_t(f.editor.text().size() - 1));
-    f.editor.undo();
-    EXPECT_EQ(f.editor.text(), "[x]");
-    EXPECT_FALSE(f.editor.canUndo());
+    f.expectOneUndoStepBackTo("[x]");
 }
 
 TEST(TSilka, AnchorGoesInAsTwoLinesInOneStep) {
@@ -185,9 +183,7 @@ TEST(TSilka, AnchorGoesInAsTwoLinesInOneStep) {
     f.insert();
     EXPECT_EQ(f.editor.text(), joined(w("a<a name=\"top\">Здесь объект, любое слово</a>\r<a "
                                         "href=\"#top\">Текст ссылки</a>")));
-    f.editor.undo();
-    EXPECT_EQ(f.editor.text(), "ab");
-    EXPECT_FALSE(f.editor.canUndo());
+    f.expectOneUndoStepBackTo("ab");
 }
 
 TEST(TSilka, AnAddressThatNoDocumentCanHoldIsRefusedAndTheDialogStays) {

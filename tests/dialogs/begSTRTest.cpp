@@ -98,9 +98,7 @@ TEST(Tbeg, WorkedExampleGoesInWithTheCaretAfterItAsOneStep) {
           "width=\"50%\" bgcolor=\"#FFFF00\">Новости</marquee>");
     EXPECT_EQ(f.editor.text(), "[" + element + "]");
     EXPECT_EQ(f.editor.selectionStart(), std::int64_t(1 + element.size()));
-    f.editor.undo();
-    EXPECT_EQ(f.editor.text(), "[x]");
-    EXPECT_FALSE(f.editor.canUndo());
+    f.expectOneUndoStepBackTo("[x]");
 }
 
 TEST(Tbeg, ShowResetsEverythingAndAnEmptyTextLeavesTheCaretBetweenTheTags) {
@@ -126,8 +124,7 @@ TEST(Tbeg, ShowResetsEverythingAndAnEmptyTextLeavesTheCaretBetweenTheTags) {
     EXPECT_EQ(f.editor.text(), "a<marquee></marquee>");
     EXPECT_EQ(f.editor.selectionStart(), 10);
     EXPECT_EQ(f.editor.selectionLength(), 0);
-    f.editor.undo();
-    EXPECT_EQ(f.editor.text(), "ab");
+    f.expectOneUndoStepBackTo("ab");
 }
 
 TEST(Tbeg, FailuresReachTheDefaultErrorDisplayWithTheirOwnMessage) {
