@@ -23,6 +23,8 @@ void GreekLetterImage::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect o;
         o.initFrom(this);
+        // Shown also when the keyboard came to the palette with its command, not by Tab.
+        o.state |= QStyle::State_KeyboardFocusChange;
         o.backgroundColor = kBackground;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
     }

@@ -162,7 +162,7 @@ void paintGrey(QWidget* w) {
 } // namespace
 
 TForm4::TForm4(QWidget* owner, EditorSource editor)
-    : QWidget(owner,
+    : QDialog(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       editor_(std::move(editor)) {
     setObjectName(QStringLiteral("Form4"));
@@ -250,7 +250,7 @@ void TForm4::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {

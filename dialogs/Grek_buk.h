@@ -7,10 +7,12 @@
 // undo step of its own. The palette is not modal and keeps its state for the whole run: it is
 // made once, and closing it only hides it, on the page last chosen.
 //
+// It is a dialog only for screen readers, which announce it as one; it never runs modally.
+//
 // A letter click has no failure handler of its own: a failure reaches the main loop's default
 // error display.
 
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 #include <string_view>
@@ -22,7 +24,7 @@ namespace varlo {
 class TSynMemo;
 }
 
-class TForm4 : public QWidget {
+class TForm4 : public QDialog {
     Q_OBJECT
 public:
     // ActiveEditor at the moment of a click; nullptr while there is none.

@@ -151,6 +151,10 @@ TEST(GreekPalette, IsAToolWindowOfItsOwnerWithTwoGreyPagesOfBlackLetters) {
     EXPECT_EQ(p.pos(), QPoint(663, 320));
     EXPECT_EQ(p.RzPageControl1->geometry(), p.rect());
     EXPECT_EQ(p.RzPageControl1->currentIndex(), 0);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&p);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Греческий алфавит"));
     QTabBar* tabs = p.RzPageControl1->tabBar();
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->height(), 19);
