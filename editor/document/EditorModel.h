@@ -198,10 +198,12 @@ private:
     void deleteSelectionRecorded();
     void recordSelectionDeletion();
     void undoItem();
+    std::string removeKeepingLineEnds(const TSynUndoItem& item);
     void redoItem();
     Position insertLines(Position p, std::string_view s);
-    void insertColumn(Position p, std::string_view s);
-    std::string removeColumn(Position p, std::string_view pieces);
+    void insertColumn(Position p, int x, std::string_view s);
+    std::string removeColumn(Position p, int x, std::string_view pieces);
+    std::pair<Position, int> columnRecordCorner(Position b, Position e) const;
     bool orderRange(Position& b, Position& e) const;
     std::pair<int, int> columnEdges(Position b, Position e) const;
     std::string columnText(Position begin, Position end) const;

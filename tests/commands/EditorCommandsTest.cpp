@@ -277,7 +277,7 @@ TEST(CommandUndo, TypedRunThenArrowThenTypedUndoesSeparately) {
     e.model.undo();
     EXPECT_EQ(e.lines(), std::vector<std::string>{"abc"});
     e.model.undo();
-    EXPECT_EQ(e.lines(), std::vector<std::string>{""});
+    EXPECT_EQ(e.lines(), std::vector<std::string>{}); // the text of no line it began with
     EXPECT_FALSE(e.model.isModified());
     e.model.redo();
     e.model.redo();
