@@ -107,7 +107,7 @@ TEST(CommandUndo, TypedRunThenArrowThenTypedUndoesSeparately) {
 TEST(CommandUndo, LineBreakUndoesAsOneStep) {
     Editor e({"    abcd"}, {7, 1});
     int changes = 0;
-    e.model.onChange = [&] { ++changes; };
+    const Subscription counting = e.model.subscribeEdits([&] { ++changes; });
     e.run(K(vk::Return));
     EXPECT_EQ(e.lines(), (std::vector<std::string>{"    ab", "    cd"}));
     EXPECT_EQ(changes, 1);
