@@ -193,6 +193,9 @@ private:
     void clampView();
     // Removes [begin, end) as one record of `kind` (text removed in the normal mode).
     void removeRecorded(UndoKind kind, Position begin, Position end, Position caretAfter);
+    // Fills the free space between the end of the caret's line (`len` characters) and the caret
+    // with blanks, recorded as an insertion, so that a join there keeps the caret's column.
+    void padToCaretRecorded(Position caret, int len);
     // The removal of a selection that starts several commands, recorded as a deletion.
     void deleteSelectionRecorded();
     int leadingBlanks(int line) const; // characters, 0-based line

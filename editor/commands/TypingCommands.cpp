@@ -225,6 +225,15 @@ void EditorCommands::deleteLastChar() {
     removeRecorded(UndoKind::DeleteBackward, prev, c, prev);
 }
 
+void EditorCommands::padToCaretRecorded(Position c, int len) {
+    if (c.column <= len + 1)
+        return;
+    const Position lineEnd{len + 1, c.line};
+    const Position padded =
+        model_.insertText(lineEnd, spaces(c.column - 1 - len), SelectionMode::smNormal);
+    model_.undoList().addChange(UndoKind::Insert, lineEnd, padded, {}, SelectionMode::smNormal);
+}
+
 void EditorCommands::deleteChar() {
     if (model_.selectionAvailable()) {
         deleteSelectionRecorded();
@@ -239,12 +248,7 @@ void EditorCommands::deleteChar() {
     if (c.line >= model_.lineCount())
         return;
     UndoBlock block(model_);
-    if (c.column > len + 1) {
-        const Position lineEnd{len + 1, c.line};
-        const Position padded =
-            model_.insertText(lineEnd, spaces(c.column - 1 - len), SelectionMode::smNormal);
-        model_.undoList().addChange(UndoKind::Insert, lineEnd, padded, {}, SelectionMode::smNormal);
-    }
+    padToCaretRecorded(c, len);
     removeRecorded(UndoKind::DeleteForward, c, {1, c.line + 1}, c);
 }
 
@@ -256,13 +260,7 @@ void EditorCommands::deleteWord() {
         if (c.line >= model_.lineCount())
             return;
         UndoBlock block(model_);
-        if (c.column > len + 1) {
-            const Position lineEnd{len + 1, c.line};
-            const Position padded =
-                model_.insertText(lineEnd, spaces(c.column - 1 - len), SelectionMode::smNormal);
-            model_.undoList().addChange(UndoKind::Insert, lineEnd, padded, {},
-                                        SelectionMode::smNormal);
-        }
+        padToCaretRecorded(c, len);
         const std::string next = lineOf(c.line + 1);
         int lead = 0;
         while (lead < static_cast<int>(next.size()) && next[static_cast<std::size_t>(lead)] == ' ')

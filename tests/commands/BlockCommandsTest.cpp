@@ -7,10 +7,6 @@ using namespace varlo::test;
 
 namespace {
 
-constexpr TShiftState C = ssCtrl;
-constexpr TShiftState S = ssShift;
-constexpr TShiftState SC = ssShift | ssCtrl;
-
 const std::vector<CommandCase> kCases = {
     // Brackets.
     {"MatchBracketForward", {"(a[b]", "c)"}, {1, 1}, {K('B', SC)}, {"(a[b]", "c)"}, {2, 2}},

@@ -7,10 +7,6 @@ using namespace varlo::test;
 
 namespace {
 
-constexpr TShiftState C = ssCtrl;
-constexpr TShiftState S = ssShift;
-constexpr TShiftState SC = ssShift | ssCtrl;
-
 const std::vector<CommandCase> kCases = {
     // Caret moves.
     {"LeftStopsAtColumn1", {"a", "b"}, {1, 2}, {K(vk::Left)}, {"a", "b"}, {1, 2}},

@@ -72,6 +72,7 @@ struct CommandCase {
     Position expectedCaret;
 };
 
+// Shift states of the key steps.
 constexpr TShiftState C = ssCtrl;
 constexpr TShiftState S = ssShift;
 constexpr TShiftState SC = ssShift | ssCtrl;

@@ -9,10 +9,6 @@ using namespace varlo::test;
 
 namespace {
 
-constexpr TShiftState C = ssCtrl;
-constexpr TShiftState S = ssShift;
-constexpr TShiftState SC = ssShift | ssCtrl;
-
 const std::vector<CommandCase> kCases = {
     // Tab: the smart width comes from the line above, else the next tab stop.
     {"TabFirstLineColumn1", {}, {1, 1}, {K(vk::Tab)}, {"        "}, {9, 1}},
