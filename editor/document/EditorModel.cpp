@@ -16,20 +16,14 @@ EditorModel::EditorModel() {
 // Notifications and the modified flag
 
 void EditorModel::notify(unsigned what, int line, int removed, int added) {
-    if (observers_.empty())
-        return;
-    const ModelChange change{what, line, removed, added};
-    for (EditorObserver* o : observers_)
-        o->modelChanged(change);
+    changes_.notify(ModelChange{what, line, removed, added});
 }
 
-void EditorModel::addObserver(EditorObserver* o) {
-    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end())
-        observers_.push_back(o);
-}
-
-void EditorModel::removeObserver(EditorObserver* o) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+Subscription EditorModel::subscribeEdits(std::function<void()> listener) {
+    return subscribe([listener = std::move(listener)](const ModelChange& change) {
+        if (change.what & ModelChange::Edited)
+            listener();
+    });
 }
 
 void EditorModel::undoAdded(TSynUndoList& list) {
@@ -37,8 +31,8 @@ void EditorModel::undoAdded(TSynUndoList& list) {
     // A new change takes away the context that the redo records were made in.
     if (&list == &undo_ && !undo_.insideRedo && undo_.lastKind() != UndoKind::GroupBreak)
         redo_.clear();
-    if (list.blockCount() == 0 && onChange)
-        onChange();
+    if (list.blockCount() == 0)
+        notify(ModelChange::Edited);
 }
 
 void EditorModel::updateModified() {

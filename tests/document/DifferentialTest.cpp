@@ -19,7 +19,7 @@ namespace {
 class Driver {
 public:
     explicit Driver(unsigned seed) : rng_(seed) {
-        model_.onChange = [this] { ++modelChanges_; };
+        counting_ = model_.subscribeEdits([this] { ++modelChanges_; });
         model_.setClipboard(&clipboard_);
     }
 
@@ -258,6 +258,7 @@ private:
     MemoryClipboard clipboard_;
     reference::Model ref_;
     int modelChanges_ = 0;
+    Subscription counting_;
 };
 
 } // namespace

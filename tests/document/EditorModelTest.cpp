@@ -9,9 +9,7 @@ namespace {
 struct Counting {
     EditorModel m;
     int changes = 0;
-    Counting() {
-        m.onChange = [this] { ++changes; };
-    }
+    Subscription counting = m.subscribeEdits([this] { ++changes; });
 };
 
 std::vector<std::string> linesOf(const EditorModel& m) {
@@ -522,18 +520,15 @@ TEST(EditorModel, ChangingToTheNormalModeClampsTheSelectionEnds) {
 }
 
 TEST(EditorModel, BulkLinesAndLineVisitsMatchTheLineByLineCalls) {
-    struct Recorder : EditorObserver {
-        std::vector<ModelChange> seen;
-        void modelChanged(const ModelChange& c) override { seen.push_back(c); }
-    } recorder;
+    std::vector<ModelChange> seen;
     EditorModel m;
     m.addLine("first");
-    m.addObserver(&recorder);
+    const Subscription recorder = m.subscribe([&](const ModelChange& c) { seen.push_back(c); });
     const std::vector<std::string_view> more{"a", "", std::string_view("n\0l", 3)};
     m.addLines(more);
-    ASSERT_EQ(recorder.seen.size(), 1u);
-    EXPECT_EQ(recorder.seen[0].line, 1);
-    EXPECT_EQ(recorder.seen[0].linesAdded, 3);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].line, 1);
+    EXPECT_EQ(seen[0].linesAdded, 3);
     // Edits in the middle move the gap, so that some line is split by it.
     m.setCaret({2, 2});
     m.setSelectedText("xyz");
