@@ -83,6 +83,8 @@ TForm1::TForm1(StartOptions options, QWidget* parent)
     move(256, 182);
     resize(711, 481);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // An editor's own key and drag-and-drop failures reach the main loop's default display.
+    TSynMemo::setFailureDisplay(&showDefaultErrorOf);
     TSynHTMLSyn::applyProgramColours(*SynHTMLSyn1);
     for (std::size_t i = 0; i < kHighlighterCount; ++i) {
         highlighterCaptions_ << QString::fromUtf8(highlighterCatalogue()[i].caption);

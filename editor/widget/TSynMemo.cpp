@@ -72,16 +72,30 @@ bool typedText(TShiftState shift) {
     return ctrl == alt;
 }
 
-// Failures of commands run from the keyboard are shown the way the main loop shows any failure
-// that no handler caught: the message with a full stop, the application's title, an error icon.
-void showFailure(QWidget* parent, const std::exception& e) {
-    QString text = QString::fromUtf8(e.what());
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+// Until the program installs its own, a failure shows as a plain error box with its message.
+TSynMemo::FailureDisplay& failureDisplay() {
+    static TSynMemo::FailureDisplay display = [](std::exception_ptr failure) {
+        QString text = QStringLiteral("Unknown failure");
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            text = QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+    };
+    return display;
+}
+
+void showFailure() {
+    failureDisplay()(std::current_exception());
 }
 
 } // namespace
+
+void TSynMemo::setFailureDisplay(FailureDisplay display) {
+    failureDisplay() = std::move(display);
+}
 
 TSynMemo::TSynMemo(QWidget* parent)
     : QAbstractScrollArea(parent), model_(std::make_unique<EditorModel>()),
@@ -609,8 +623,8 @@ void TSynMemo::keyPressEvent(QKeyEvent* e) {
         }
         typeText(text);
         e->accept();
-    } catch (const std::exception& ex) {
-        showFailure(this, ex);
+    } catch (...) {
+        showFailure();
     }
 }
 
@@ -774,8 +788,8 @@ void TSynMemo::mouseReleaseEvent(QMouseEvent* e) {
             const bool copy = e->modifiers() & Qt::ControlModifier;
             try {
                 commands_.dragDrop(positionAt(pt), copy);
-            } catch (const std::exception& ex) {
-                showFailure(this, ex);
+            } catch (...) {
+                showFailure();
             }
             viewport()->setCursor(Qt::IBeamCursor);
             ensureCaretVisible();

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,11 @@ class TSynMemo : public QAbstractScrollArea {
 public:
     explicit TSynMemo(QWidget* parent = nullptr);
     ~TSynMemo() override;
+
+    // Shows a failure of a command the editor ran by itself (a key, a drag and drop): the main
+    // window installs the program's default error display; a bare editor shows a plain error box.
+    using FailureDisplay = std::function<void(std::exception_ptr)>;
+    static void setFailureDisplay(FailureDisplay display);
 
     EditorModel& model() { return *model_; }
     const EditorModel& model() const { return *model_; }

@@ -1,9 +1,9 @@
-#include "tests/support/ScriptedDialogs.h"
 #include "app/IniFile.h"
 #include "app/TAdvPageControl.h"
 #include "app/TAdvTabSheet.h"
 #include "app/Unit1.h"
 #include "editor/widget/TSynMemo.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -634,3 +634,27 @@ TEST_F(Form, ErrorBoxDetailsNameTheOperationTheFileAndTheReason) {
 }
 
 } // namespace
+
+namespace {
+
+struct FailingHook : varlo::TSynMemoHook {
+    void editorKeyPress(TSynMemo&, char) override { throw std::runtime_error("hook failed"); }
+    void editorCommand(TSynMemo&, varlo::EditorCommand, char) override {}
+};
+
+} // namespace
+
+// A key whose command fails in the editor reaches the program's default error display, the
+// same box every uncaught failure gets, and the text stays as it was.
+TEST_F(Form, AFailingKeyInTheEditorShowsTheDefaultError) {
+    auto w = start();
+    TSynMemo* memo = w->ActiveEditor();
+    FailingHook hook;
+    memo->addHook(&hook);
+    dialogs_.answers = {B::Ok};
+    QTest::keyClick(memo, Qt::Key_A);
+    memo->removeHook(&hook);
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_EQ(dialogs_.messages[0].text, QStringLiteral("hook failed."));
+    EXPECT_EQ(memo->model().text(), std::string());
+}
