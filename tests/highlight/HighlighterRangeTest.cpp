@@ -4,6 +4,7 @@
 // quotes) matter as much as those that do.
 
 #include "editor/highlight/HighlighterCatalogue.h"
+#include "tests/highlight/CatalogueLanguages.h"
 #include "editor/highlight/TSynXMLSyn.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,9 @@
 #include <vector>
 
 using namespace varlo;
+using namespace varlo::test;
 
 namespace {
-
-enum Language : std::size_t {
-    kHtml,
-    kCss,
-    kPhp,
-    kJs,
-    kPascal,
-    kCpp,
-    kPerl,
-    kJava,
-    kAsm,
-    kCSharp,
-    kXml,
-    kSql,
-    kPython,
-    kIni
-};
 
 struct Case {
     const char* name;

@@ -3,30 +3,16 @@
 // variables inside strings, and the words that only look like keywords.
 
 #include "editor/highlight/HighlighterCatalogue.h"
+#include "tests/highlight/CatalogueLanguages.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace varlo;
+using namespace varlo::test;
 
 namespace {
-
-enum Language : std::size_t {
-    kCss = 1,
-    kPhp,
-    kJs,
-    kPascal,
-    kCpp,
-    kPerl,
-    kJava,
-    kAsm,
-    kCSharp,
-    kXml,
-    kSql,
-    kPython,
-    kIni
-};
 
 struct Row {
     std::size_t language;
