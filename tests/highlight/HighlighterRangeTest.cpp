@@ -4,8 +4,8 @@
 // quotes) matter as much as those that do.
 
 #include "editor/highlight/HighlighterCatalogue.h"
-#include "tests/highlight/CatalogueLanguages.h"
 #include "editor/highlight/TSynXMLSyn.h"
+#include "tests/highlight/CatalogueLanguages.h"
 
 #include <gtest/gtest.h>
 
