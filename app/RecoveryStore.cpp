@@ -1,6 +1,7 @@
 #include "app/RecoveryStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cinttypes>
@@ -57,10 +58,17 @@ std::optional<std::string> unescape(std::string_view s) {
         if (++i == s.size())
             return std::nullopt;
         switch (s[i]) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -91,8 +99,8 @@ std::string reason(int error) {
 }
 
 bool endsWith(const std::string& s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(),
-                                                  suffix.data(), suffix.size()) == 0;
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0;
 }
 
 } // namespace
@@ -102,9 +110,8 @@ std::string RecoveryFormat::encodeHeader(const RecoveryRecord& r) {
     h += "page " + number(r.page, 11) + "\n";
     h += "caret " + number(r.caretLine, 11) + " " + number(r.caretColumn, 11) + "\n";
     h += std::string("file ") + (r.fileKnown ? "1" : "0") + " " + number(r.fileSize, 21) + " " +
-         number(r.fileModifiedNs, 21) + " " +
-         number(static_cast<std::int64_t>(r.fileInode), 21) + " " +
-         number(static_cast<std::int64_t>(r.fileDevice), 21) + "\n";
+         number(r.fileModifiedNs, 21) + " " + number(static_cast<std::int64_t>(r.fileInode), 21) +
+         " " + number(static_cast<std::int64_t>(r.fileDevice), 21) + "\n";
     h += "time " + number(r.takenAtMs, 21) + "\n";
     h += "length " + number(r.textLength, 21) + "\n";
     h += "caption " + escape(r.caption) + "\n";
@@ -181,7 +188,10 @@ RecoveryStore::RecoveryStore(std::string folder) : folder_(std::move(folder)) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    instance_ = std::to_string(::getpid()) + "_" + std::to_string(ms);
+    // Unique among the stores of all processes, also of two stores in one process.
+    static std::atomic<int> serial{0};
+    instance_ =
+        std::to_string(::getpid()) + "_" + std::to_string(ms) + "_" + std::to_string(serial++);
 }
 
 RecoveryStore::~RecoveryStore() {
@@ -345,8 +355,7 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
                 record = RecoveryFormat::decodeHeader(head, &headerSize);
             std::fclose(f);
         }
-        if (!record ||
-            static_cast<std::int64_t>(headerSize) + record->textLength != st.st_size) {
+        if (!record || static_cast<std::int64_t>(headerSize) + record->textLength != st.st_size) {
             const std::string moved = moveAside(file);
             result.damaged.push_back(moved.empty() ? file : moved);
             continue;

@@ -109,11 +109,10 @@ void TForm1::OfferRecovery() {
         if (!found.copies.empty()) {
             QList<RecoveryDialog::Row> rows;
             for (const RecoveryStore::Orphan& o : found.copies)
-                rows << RecoveryDialog::Row{
-                    fromUtf8(o.record.caption), fromUtf8(o.record.path),
-                    QDateTime::fromMSecsSinceEpoch(o.record.takenAtMs)
-                        .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                    sizeText(o.record.textLength), fileNote(o.record)};
+                rows << RecoveryDialog::Row{fromUtf8(o.record.caption), fromUtf8(o.record.path),
+                                            QDateTime::fromMSecsSinceEpoch(o.record.takenAtMs)
+                                                .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                                            sizeText(o.record.textLength), fileNote(o.record)};
             for (;;) {
                 RecoveryDialog dialog(rows, this);
                 dialog.exec();
