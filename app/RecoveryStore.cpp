@@ -327,7 +327,6 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
             it = running.emplace(instance, instanceRunning(instance)).first;
         return it->second;
     };
-    std::map<std::string, bool> hasCopies;
     for (const std::string& name : names) {
         const bool copy = endsWith(name, kCopySuffix);
         const bool temp = endsWith(name, kTempSuffix);
@@ -344,7 +343,6 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
             ::unlink(file.c_str());
             continue;
         }
-        hasCopies[instance] = true;
         std::string head(kLongestHeader, '\0');
         std::size_t headerSize = 0;
         std::optional<RecoveryRecord> record;
@@ -362,14 +360,7 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
         }
         result.copies.push_back({file, std::move(*record), static_cast<std::int64_t>(st.st_size)});
     }
-    // The lock files of finished instances whose copies are all handled.
-    for (const std::string& name : names) {
-        if (!endsWith(name, kLockSuffix))
-            continue;
-        const std::string instance = name.substr(0, name.size() - std::strlen(kLockSuffix));
-        if (!isRunning(instance) && !hasCopies[instance])
-            ::unlink((folder_ + "/" + name).c_str());
-    }
+    tidy();
     std::stable_sort(result.copies.begin(), result.copies.end(),
                      [](const Orphan& a, const Orphan& b) {
                          return a.record.takenAtMs / 1000 < b.record.takenAtMs / 1000 ||
@@ -377,6 +368,23 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
                                  a.record.page < b.record.page);
                      });
     return result;
+}
+
+void RecoveryStore::tidy() const {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+        names.push_back(entry.path().filename().string());
+    for (const std::string& name : names) {
+        if (!endsWith(name, kLockSuffix))
+            continue;
+        const std::string instance = name.substr(0, name.size() - std::strlen(kLockSuffix));
+        const bool copies = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+            return n.compare(0, instance.size() + 1, instance + "-") == 0;
+        });
+        if (!copies && !instanceRunning(instance))
+            ::unlink((folder_ + "/" + name).c_str());
+    }
 }
 
 std::optional<std::string> RecoveryStore::readText(const Orphan& orphan,

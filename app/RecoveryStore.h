@@ -102,6 +102,8 @@ public:
     // Copies of instances that are no longer running. Damaged ones are moved aside; their
     // unfinished temporary files (never whole copies) and lock files are removed.
     ScanResult scan() const;
+    // Removes the lock files of instances that are no longer running and have no copies left.
+    void tidy() const;
     // The copy's text; nothing (and the copy moved aside, its new path in `movedTo`) when it
     // cannot be read whole.
     std::optional<std::string> readText(const Orphan& orphan, std::string* movedTo) const;

@@ -178,6 +178,8 @@ void TForm1::OfferRecovery() {
             setTitle(QStringLiteral("Varlo - ") + page->Caption());
             ++restored;
         }
+        // The runs whose copies were all taken over or discarded leave no lock file behind.
+        store.tidy();
         if (restored > 0) {
             UpdateTextStats();
             UpdateSelectionStats();
