@@ -17,10 +17,10 @@ namespace {
 
 // The buffer is written out when it holds this much, and a longer line goes in pieces of it:
 // one step stays well inside a slice even where every page of the buffer is touched afresh.
-constexpr std::size_t kChunk = 256 * 1024;
+constexpr std::size_t kChunk = 64 * 1024;
 // Lines looked at per step: enough that short lines cost no call each, few enough that the
 // step's time is checked often.
-constexpr int kBatchLines = 4096;
+constexpr int kBatchLines = 1024;
 
 bool writeAll(int fd, const char* p, std::size_t n, std::int64_t at, std::string* error) {
     while (n > 0) {
@@ -74,7 +74,8 @@ RecoveryWriter::RecoveryWriter(std::unique_ptr<RecoveryStore> store, Describe de
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryWriter::onTimer);
     sliceTimer_.setSingleShot(true);
-    sliceTimer_.setInterval(0);
+    sliceTimer_.setInterval(1);
+    sliceTimer_.setTimerType(Qt::PreciseTimer);
     connect(&sliceTimer_, &QTimer::timeout, this, &RecoveryWriter::slice);
 }
 

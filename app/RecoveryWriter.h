@@ -4,11 +4,12 @@
 //
 // Invariants and reasons:
 // - Nothing happens on the keystroke path: a change only counts and (re)starts a timer.
-// - A copy is written on the GUI thread in slices that each hold the thread for at most the
-//   slice budget (a few ms), with a zero timer between them so input is handled in between. The
-//   model is read straight from its lines (no snapshot: copying 100 MB at once would fault in
-//   fresh pages for far longer than a frame). A slice that finds the page changed since the copy
-//   began drops the unfinished file; the copy starts over after the next idle time.
+// - A copy is written on the GUI thread in slices that each hold the thread for about the slice
+//   budget (1 ms), with a 1 ms pause between them: input is handled in the pauses, and a key
+//   pressed during a slice waits for less than a slice. The model is read straight from its
+//   lines (no snapshot: copying 100 MB at once would fault in fresh pages for far longer than a
+//   frame). A slice that finds the page changed since the copy began drops the unfinished file;
+//   the copy starts over after the next idle time.
 // - The file is written under a temporary name; the fsync and the rename over the page's copy
 //   run on a worker thread (an fsync of a large file can take long), so a copy on disk is always
 //   whole. That thread touches only the file system; all state stays on the GUI thread.
@@ -113,7 +114,7 @@ private:
     int idleMs_ = 2000;
     int longestMs_ = 30000;
     int retryMs_ = 30000;
-    std::chrono::nanoseconds sliceBudget_ = std::chrono::milliseconds(4);
+    std::chrono::nanoseconds sliceBudget_ = std::chrono::milliseconds(1);
     std::int64_t retryAtMs_ = 0;
     bool problemTold_ = false;
     std::int64_t longestHoldNs_ = 0;
