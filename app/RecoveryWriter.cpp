@@ -96,6 +96,8 @@ void RecoveryWriter::setDelays(int idleMs, int longestMs, int retryMs) {
     idleMs_ = idleMs;
     longestMs_ = longestMs;
     retryMs_ = retryMs;
+    if (retryAtMs_ > 0)
+        retryAtMs_ = std::min(retryAtMs_, now() + retryMs_);
     schedule();
 }
 

@@ -388,6 +388,7 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
     EXPECT_EQ(copyOf(1).second, "abc");
 
     // A disk that fills up in the middle of a copy: the unfinished file goes, told once more.
+    w->Recovery()->setDelays(0, 0, 60000);
     std::string big(1 << 20, 'x');
     struct rlimit old = {};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -396,14 +397,14 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
     small.rlim_cur = 64 * 1024;
     ::setrlimit(RLIMIT_FSIZE, &small);
     type(*w, big.c_str());
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(told, 2);
     EXPECT_TRUE(filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty());
     EXPECT_EQ(copyOf(1).second, "abc") << "the last whole copy stays";
+    w->Recovery()->setDelays(0, 0, 0);
     settle(*w);
+    EXPECT_EQ(told, 2);
     EXPECT_EQ(copyOf(1).second.size(), big.size() + 3);
 }
 
