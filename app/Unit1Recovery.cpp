@@ -40,16 +40,17 @@ std::optional<FileIdentity> identityOf(const RecoveryRecord& r) {
     return FileIdentity{true, r.fileSize, r.fileModifiedNs, r.fileInode, r.fileDevice};
 }
 
-// What the dialog says about the page's file now; empty when it is as the page last saw it.
+// What the dialog says about the page's file now: changed or gone since the page read or wrote
+// it; empty when it is as the page last saw it.
 QString fileNote(const RecoveryRecord& r) {
     if (r.path.empty())
         return {};
     const FileIdentity now = FileIdentity::of(fromUtf8(r.path));
     if (!now.exists)
-        return QStringLiteral("файла больше нет на диске");
+        return QStringLiteral("файла нет на диске");
     const std::optional<FileIdentity> then = identityOf(r);
     if (then && *then != now)
-        return QStringLiteral("файл изменён на диске после того, как страница его прочитала");
+        return QStringLiteral("файл изменён на диске");
     return {};
 }
 

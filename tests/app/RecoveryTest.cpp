@@ -435,9 +435,7 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
             rows << item->text(0) + "|" + item->text(1) + "|" + item->text(3) + "|" + item->text(4);
             EXPECT_FALSE(item->text(2).isEmpty());
         }
-        EXPECT_EQ(rows, (QStringList{"a.html |" + a +
-                                         "|14 байт|файл изменён на диске после того, как "
-                                         "страница его прочитала",
+        EXPECT_EQ(rows, (QStringList{"a.html |" + a + "|14 байт|файл изменён на диске",
                                      "страница 2 |(не сохранялась)|18 байт|",
                                      "страница 3 |(не сохранялась)|5 байт|"}));
         d.List->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
