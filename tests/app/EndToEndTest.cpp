@@ -1,5 +1,6 @@
-// Starts the real program twice on a private X display, with a private runtime folder and a
-// private copy of the program folder (so its Fails folder is this test's own).
+// Starts the real program twice on a private X display, with a private runtime folder, state
+// folder (for the recovery copies) and a private copy of the program folder (so its Fails folder
+// is this test's own).
 
 #include "app/IniFile.h"
 #include "app/RecoveryStore.h"
@@ -90,6 +91,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ROOT"), root_.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r_.filePath(QStringLiteral("rt")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), r_.filePath(QStringLiteral("state")));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -169,6 +171,7 @@ TEST(EndToEnd, SecondStartHandsItsFileToTheFirst) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ROOT"), root.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.filePath(QStringLiteral("rt")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), r.filePath(QStringLiteral("state")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -338,6 +341,7 @@ TEST(EndToEnd, EditingWithAScreenReaderReadingAlong) {
     env.insert(QStringLiteral("ROOT"), root.path());
     env.insert(QStringLiteral("CLIENT"), QStringLiteral(VARLO_TEST_DATA "/screen_reader.py"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.filePath(QStringLiteral("rt")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), r.filePath(QStringLiteral("state")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     p.setProcessEnvironment(env);
@@ -359,7 +363,6 @@ TEST(EndToEnd, EditingWithAScreenReaderReadingAlong) {
 // the first one byte for byte (with one marker typed at the restored caret). Then the copies
 // are discarded. With the file changed on disk in between, the page still gets the copy's text.
 const char kRecoveryScript[] = R"sh(
-export XDG_STATE_HOME="$ROOT/state"
 rec="$XDG_STATE_HOME/varlo/recovery"
 copies() { ls "$rec" 2>/dev/null | grep -c '\.vrc$'; }
 win() { xdotool search --name "^Varlo - $1\$" 2>/dev/null | head -1; }
