@@ -8,6 +8,7 @@
 #include "app/TAdvTabSheet.h"
 #include "app/ToolbarImages.h"
 #include "dialogs/ElementDialogs.h"
+#include "dialogs/Grek_buk.h"
 #include "editing/FailureHandler.h"
 #include "editor/highlight/HighlighterCatalogue.h"
 #include "editor/highlight/TSynHTMLSyn.h"
@@ -213,10 +214,13 @@ void TForm1::createToolBar() {
 }
 
 bool TForm1::hasElementDialog(ElementDialog dialog) {
-    return ElementDialogs::Exists(dialog);
+    return dialog == ElementDialog::Greek || ElementDialogs::Exists(dialog);
 }
 
 void TForm1::openElementDialog(ElementDialog dialog) {
+    // The palette is no dialog: it stays open beside the editor.
+    if (dialog == ElementDialog::Greek)
+        return N164Click();
     ElementDialogFrame*& window = elementDialogs_[dialog];
     if (!window)
         window = ElementDialogs::Create(dialog, this, [this]() -> EditorModel* {
@@ -225,6 +229,12 @@ void TForm1::openElementDialog(ElementDialog dialog) {
         });
     if (window)
         window->Open();
+}
+
+void TForm1::N164Click() {
+    if (!Form4)
+        Form4 = new TForm4(this, [this] { return ActiveEditor(); });
+    Form4->Open();
 }
 
 void TForm1::finishEditingButtons() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 class ElementDialogFrame;
+class TForm4;
 class QAction;
 class QLabel;
 class QMenu;
@@ -150,6 +151,11 @@ public:
     void SynMemo1Change();
     void SynMemo1KeyUp();
     void SynMemo1MouseCursor();
+
+    // --- Greek palette
+    // "Греческий алфавит...": the palette, made on its first use, shown or brought forward.
+    void N164Click();
+    TForm4* Form4 = nullptr;
 
     // --- Preview, help and about
     void RzToolButton13Click();

@@ -5,9 +5,11 @@
 #include "dialogs/OptionCheckBox.h"
 #include "dialogs/SpinEdit.h"
 #include "editing/DialogService.h"
+#include "editing/EditingHost.h"
 #include "editing/FailureHandler.h"
 #include "editing/Vspom.h"
 #include "editor/document/EditorModel.h"
+#include "editor/qtbridge/QtCp1251.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
@@ -35,7 +39,8 @@ QPushButton* bottomButton(const char* name, const QString& caption, const QIcon&
 } // namespace
 
 ElementDialogFrame::ElementDialogFrame(QWidget* owner, EditorSource editor, const Frame& frame)
-    : QDialog(owner), editor_(std::move(editor)), insertion_(frame.insertion) {
+    : QDialog(owner), editor_(std::move(editor)), insertion_(frame.insertion),
+      reportsFailures_(frame.reportsFailures) {
     setObjectName(frame.objectName);
     Qt::WindowFlags flags =
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -80,13 +85,41 @@ int ElementDialogFrame::Open() {
     return result;
 }
 
+bool ElementDialogFrame::runHandler(const std::function<void()>& f) const {
+    if (reportsFailures_)
+        return varlo::guarded(f);
+    bool ran = false;
+    varlo::unguarded([&] {
+        f();
+        ran = true;
+    });
+    return ran;
+}
+
+std::optional<QString> ElementDialogFrame::openFile(const QString& filter, const QString& title) {
+    if (auto* host = dynamic_cast<EditingHost*>(parentWidget()))
+        return host->executeOpenDM(filter, title);
+    varlo::DialogService::FileRequest request;
+    request.title = title;
+    request.filter = filter;
+    return varlo::DialogService::instance().openFileName(this, request);
+}
+
+std::string ElementDialogFrame::addressBytes(const QString& address) {
+    auto bytes = varlo::toBytesExactly(address);
+    if (!bytes)
+        throw std::runtime_error("address not representable in Windows-1251: " +
+                                 address.toStdString());
+    return *bytes;
+}
+
 void ElementDialogFrame::RzBitBtn1Click() {
-    const bool inserted = varlo::guarded([&] {
+    const bool inserted = handle([&] {
         const std::string markup = Markup();
         varlo::EditorModel* editor = editor_ ? editor_() : nullptr;
         if (!editor)
             return;
-        if (insertion_ == Insertion::Tag)
+        if (insertion() == Insertion::Tag)
             Vspom::InsertTag(*editor, markup);
         else
             editor->setSelectedText(markup);
@@ -103,7 +136,7 @@ void ElementDialogFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window that the desktop restores is not a new showing.
     if (!event->spontaneous())
-        varlo::guarded([&] { FormShow(); });
+        handle([&] { FormShow(); });
 }
 
 void ElementDialogFrame::keyPressEvent(QKeyEvent* event) {
@@ -128,10 +161,12 @@ SpinEdit* ElementDialogFrame::spinEdit(const char* name, int min, int max, const
 }
 
 QLineEdit* ElementDialogFrame::edit(const char* name, const QString& hint) {
-    auto* w = new QLineEdit(body_);
-    DialogLook::nameControl(w, QLatin1String(name), hint, hint);
-    DialogLook::makeFlat(w, false);
-    return w;
+    return edit(new QLineEdit(body_), name, hint);
+}
+
+void ElementDialogFrame::dressEdit(QLineEdit* field, const char* name, const QString& hint) {
+    DialogLook::nameControl(field, QLatin1String(name), hint, hint);
+    DialogLook::makeFlat(field, false);
 }
 
 ButtonEdit* ElementDialogFrame::buttonEdit(const char* name, const QString& hint,
@@ -157,6 +192,19 @@ OptionCheckBox* ElementDialogFrame::checkBox(const char* name, const QString& ca
     if (!hint.isEmpty())
         w->setToolTip(hint);
     return w;
+}
+
+void ElementDialogFrame::exclusive(const QList<OptionCheckBox*>& boxes) {
+    for (OptionCheckBox* box : boxes)
+        connect(box, &QCheckBox::toggled, this, [this, box, boxes](bool on) {
+            handle([&] {
+                if (!on)
+                    return;
+                for (OptionCheckBox* other : boxes)
+                    if (other != box)
+                        other->setChecked(false);
+            });
+        });
 }
 
 QLabel* ElementDialogFrame::label(const QString& text, QWidget* buddy) {

@@ -9,15 +9,18 @@
 // A dialog derives from the frame, lays its controls out in body(), resets its inputs in
 // FormShow() and builds its markup in Markup(). "Вставить" asks for the markup first and only then
 // touches the editor, so a failure while building leaves the editor as it was and the dialog
-// open; it is reported with ReportError.
+// open; it is reported with ReportError, or, for a dialog that catches none, by the main loop's
+// default error display.
 
 #include "dialogs/ColorBox.h"
 
 #include <QDialog>
+#include <QList>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class ButtonEdit;
@@ -50,6 +53,8 @@ public:
         Insertion insertion = Insertion::Plain;
         QString insertHint; // tooltips of the two buttons
         QString cancelHint;
+        // False: the dialog's handlers leave their failures to the main loop's default display.
+        bool reportsFailures = true;
     };
 
     ElementDialogFrame(QWidget* owner, EditorSource editor, const Frame& frame);
@@ -70,6 +75,19 @@ protected:
     virtual void FormShow() = 0;
     // The markup of the current inputs, in Windows-1251.
     virtual std::string Markup() = 0;
+    // How the markup of the current inputs goes in; the frame's setting unless a dialog decides.
+    virtual Insertion insertion() const { return insertion_; }
+
+    // Runs one of the dialog's handlers inside the dialog's failure handling; true when it ran
+    // to its end.
+    template <class F> bool handle(F&& f) const;
+    // The main window's file-open dialog with a filter in "text|patterns|..." form and a title;
+    // the chosen path, or nothing when the user cancelled. A dialog owned by another window asks
+    // the desktop directly.
+    std::optional<QString> openFile(const QString& filter, const QString& title);
+    // A file's path or address in Windows-1251, as it stands: one that the code page cannot hold
+    // is refused with a failure rather than written with stand-ins.
+    static std::string addressBytes(const QString& address);
 
     // The area above the buttons; the dialog gives it a layout of its own.
     QWidget* body() const { return body_; }
@@ -78,18 +96,34 @@ protected:
     // is named for screen readers by its tooltip until label() gives it its label's text.
     SpinEdit* spinEdit(const char* name, int min, int max, const QString& hint);
     QLineEdit* edit(const char* name, const QString& hint);
+    // The same for a text field of a kind of its own, made by the dialog with body() as parent.
+    template <class T> T* edit(T* field, const char* name, const QString& hint) {
+        dressEdit(field, name, hint);
+        return field;
+    }
     ButtonEdit* buttonEdit(const char* name, const QString& hint, const QString& buttonHint);
     ColorBox* colorBox(const char* name, ColorBox::DefaultSwatch swatch, const QString& hint);
     OptionCheckBox* checkBox(const char* name, const QString& caption,
                              const QString& hint = QString());
     QLabel* label(const QString& text, QWidget* buddy = nullptr);
+    // Mutually exclusive choices: a box that becomes checked clears the others; one that becomes
+    // unchecked leaves them, so the group may end up with none checked.
+    void exclusive(const QList<OptionCheckBox*>& boxes);
     QWidget* heading(const QString& text = QString());
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void dressEdit(QLineEdit* field, const char* name, const QString& hint);
+    bool runHandler(const std::function<void()>& f) const;
+
     EditorSource editor_;
     Insertion insertion_;
+    bool reportsFailures_;
     QWidget* body_ = nullptr;
 };
+
+template <class F> bool ElementDialogFrame::handle(F&& f) const {
+    return runHandler(std::function<void()>(std::forward<F>(f)));
+}

@@ -1,9 +1,12 @@
 #include "dialogs/ElementDialogs.h"
 
+#include "dialogs/Muzon.h"
 #include "dialogs/Spis.h"
 #include "dialogs/Spisok_Select.h"
+#include "dialogs/Ssilka.h"
 #include "dialogs/TaB.h"
 #include "dialogs/Text.h"
+#include "dialogs/begSTR.h"
 
 namespace ElementDialogs {
 
@@ -20,10 +23,10 @@ struct DialogRow {
     Make make;
 };
 constexpr DialogRow kDialogs[] = {
-    {ElementDialog::Table, &make<TTable>},
-    {ElementDialog::Font, &make<TTekst>},
-    {ElementDialog::List, &make<TSpisok>},
-    {ElementDialog::SelectList, &make<TSelect>},
+    {ElementDialog::Table, &make<TTable>}, {ElementDialog::Font, &make<TTekst>},
+    {ElementDialog::List, &make<TSpisok>}, {ElementDialog::SelectList, &make<TSelect>},
+    {ElementDialog::Link, &make<TSilka>},  {ElementDialog::Music, &make<TMuz>},
+    {ElementDialog::Marquee, &make<Tbeg>},
 };
 
 const DialogRow* find(ElementDialog dialog) {

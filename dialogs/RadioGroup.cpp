@@ -15,6 +15,10 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, int co
     setAccessibleName(caption.trimmed());
     grid_->setContentsMargins(8, 4, 8, 4);
     grid_->setVerticalSpacing(2);
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit itemChosen(id);
+    });
 }
 
 void RadioGroup::setItems(const QStringList& items) {
@@ -45,4 +49,10 @@ void RadioGroup::setItemIndex(int index) {
 
 QRadioButton* RadioGroup::button(int index) const {
     return static_cast<QRadioButton*>(group_->button(index));
+}
+
+void RadioGroup::addBeside(int index, QWidget* widget) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid_->getItemPosition(grid_->indexOf(button(index)), &row, &column, &rows, &columns);
+    grid_->addWidget(widget, row, column + columns, Qt::AlignLeft | Qt::AlignVCenter);
 }

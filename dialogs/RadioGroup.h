@@ -21,6 +21,12 @@ public:
     int ItemIndex() const;
     void setItemIndex(int index);
     QRadioButton* button(int index) const;
+    // Puts a control inside the frame, to the right of an item that is already loaded.
+    void addBeside(int index, QWidget* widget);
+
+signals:
+    // An item became the selected one, by a click or by the program.
+    void itemChosen(int index);
 
 private:
     QButtonGroup* group_;

@@ -2,7 +2,6 @@
 
 #include "dialogs/OptionCheckBox.h"
 #include "dialogs/SpinEdit.h"
-#include "editing/FailureHandler.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,19 +16,7 @@ TSelect::TSelect(QWidget* owner, EditorSource editor)
     RzCheckBox2 = checkBox("RzCheckBox2", QStringLiteral("Список с прокруткой"),
                            QStringLiteral("Добавить список с прокруткой"));
     RzSpinEdit1 = spinEdit("RzSpinEdit1", 1, 50, QStringLiteral("Введите количество строк"));
-    // Becoming checked clears the other box; becoming unchecked does nothing.
-    connect(RzCheckBox1, &QCheckBox::toggled, this, [this](bool on) {
-        varlo::guarded([&] {
-            if (on)
-                RzCheckBox2->setChecked(false);
-        });
-    });
-    connect(RzCheckBox2, &QCheckBox::toggled, this, [this](bool on) {
-        varlo::guarded([&] {
-            if (on)
-                RzCheckBox1->setChecked(false);
-        });
-    });
+    exclusive({RzCheckBox1, RzCheckBox2});
 
     auto* g = new QGridLayout(body());
     g->setContentsMargins(0, 0, 0, 0);

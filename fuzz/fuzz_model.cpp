@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 using namespace varlo;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryClipboard clip;
     m.setClipboard(&clip);
     int changes = 0;
-    m.onChange = [&] { ++changes; };
+    const Subscription counting = m.subscribeEdits([&] { ++changes; });
     reference::Model r;
     int steps = 0;
     while (in.more() && ++steps < 400) {

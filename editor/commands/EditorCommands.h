@@ -2,7 +2,10 @@
 
 #include "editor/document/EditorModel.h"
 
+#include <algorithm>
 #include <bitset>
+#include <functional>
+#include <span>
 #include <string>
 
 namespace varlo {
@@ -139,7 +142,33 @@ public:
     Position wordStartBefore(Position p) const; // ecWordLeft target
     Position wordStartAfter(Position p) const;  // ecWordRight target
 
+    // How many table rows carry out `command` (a selecting move counts the row of its plain
+    // move): one for every command the editor knows, so that none is lost or served twice.
+    static int rowsFor(EditorCommand command);
+
 private:
+    // A caret move: where the command takes the caret from `caret` (page moves scroll the view
+    // as they go). Each row also serves its selecting variant, the command + ecSelection.
+    struct CaretMove {
+        EditorCommand command;
+        Position (*target)(EditorCommands&, Position caret);
+    };
+    // Any other command: the handler that carries it out, given the command and the typed
+    // character. A row serves `count` consecutive commands (the ten bookmarks).
+    struct CommandRow {
+        EditorCommand command;
+        void (*run)(EditorCommands&, EditorCommand, char ch);
+        int count = 1;
+    };
+    // The tables by kind, each in the file of its kind: caret moves, scrolling and modes
+    // (CaretCommands.cpp), typing and deletions (TypingCommands.cpp), block edits, case,
+    // brackets (BlockCommands.cpp).
+    static std::span<const CaretMove> caretMoves();
+    static std::span<const CommandRow> viewCommands();
+    static std::span<const CommandRow> typingCommands();
+    static std::span<const CommandRow> blockCommands();
+
+    // Looks the command up in the tables and runs its row.
     void run(EditorCommand command, char ch);
     Position selectionAnchor() const;
     void moveCaret(Position to, bool select);
@@ -164,11 +193,16 @@ private:
     void clampView();
     // Removes [begin, end) as one record of `kind` (text removed in the normal mode).
     void removeRecorded(UndoKind kind, Position begin, Position end, Position caretAfter);
+    // Fills the free space between the end of the caret's line (`len` characters) and the caret
+    // with blanks, recorded as an insertion, so that a join there keeps the caret's column.
+    void padToCaretRecorded(Position caret, int len);
     // The removal of a selection that starts several commands, recorded as a deletion.
     void deleteSelectionRecorded();
     int leadingBlanks(int line) const; // characters, 0-based line
     int indentWidth(int line) const;   // screen cells, tabs counting TabWidth
     std::string lineOf(int line1) const { return model_.line(line1 - 1); }
+    int lastLine() const { return std::max(1, model_.lineCount()); }
+    int lineEndColumn(Position caret) const; // ecLineEnd target column
 
     EditorModel& model_;
     std::bitset<256> wordChars_;

@@ -16,20 +16,14 @@ EditorModel::EditorModel() {
 // Notifications and the modified flag
 
 void EditorModel::notify(unsigned what, int line, int removed, int added) {
-    if (observers_.empty())
-        return;
-    const ModelChange change{what, line, removed, added};
-    for (EditorObserver* o : observers_)
-        o->modelChanged(change);
+    changes_.notify(ModelChange{what, line, removed, added});
 }
 
-void EditorModel::addObserver(EditorObserver* o) {
-    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end())
-        observers_.push_back(o);
-}
-
-void EditorModel::removeObserver(EditorObserver* o) {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+Subscription EditorModel::subscribeEdits(std::function<void()> listener) {
+    return subscribe([listener = std::move(listener)](const ModelChange& change) {
+        if (change.what & ModelChange::Edited)
+            listener();
+    });
 }
 
 void EditorModel::undoAdded(TSynUndoList& list) {
@@ -37,8 +31,8 @@ void EditorModel::undoAdded(TSynUndoList& list) {
     // A new change takes away the context that the redo records were made in.
     if (&list == &undo_ && !undo_.insideRedo && undo_.lastKind() != UndoKind::GroupBreak)
         redo_.clear();
-    if (list.blockCount() == 0 && onChange)
-        onChange();
+    if (list.blockCount() == 0)
+        notify(ModelChange::Edited);
 }
 
 void EditorModel::updateModified() {
@@ -122,11 +116,13 @@ void EditorModel::setText(std::string_view s) {
     const int old = lineCount();
     if (old > 0) {
         lines_.clear();
-        undo_.clear();
-        redo_.clear();
         bookmarks_.fill(std::nullopt);
         caret_ = Position{};
     }
+    // Records of the old text name places that the new one does not have, even when the old one
+    // was left empty by undo.
+    undo_.clear();
+    redo_.clear();
     std::vector<std::string_view> pieces = splitLines(s);
     // A final line end adds no empty line, and the empty string gives no line at all.
     if (pieces.back().empty())
@@ -487,7 +483,7 @@ Position EditorModel::insertText(Position p, std::string_view s, SelectionMode m
     p.line = std::clamp(p.line, 1, n);
     p.column = std::max(p.column, 1);
     if (mode == SelectionMode::smColumn) {
-        insertColumn(p, s);
+        insertColumn(p, displayColumn(p.line, p.column), s);
         return caret_;
     }
     std::vector<std::string_view> pieces = piecesOf(s);
@@ -591,19 +587,14 @@ std::string EditorModel::removeRange(Position b, Position e, SelectionMode mode)
 
 // Records the deletion of the selection. In line mode every line keeps its line end, the
 // document's last line included, so that undo can put back even a single empty last line. In
-// column mode the record holds the rectangle's top left and bottom right corners, found while the
-// text is still there: undo puts the pieces back in at the first of them.
+// column mode the record holds the selection's corners, from which undo finds the rectangle's
+// left edge again.
 void EditorModel::recordSelectionDeletion() {
     std::string text = selectedText();
-    Position b = selectionBegin();
-    Position e = selectionEnd();
+    const Position b = selectionBegin();
+    const Position e = selectionEnd();
     if (activeSelectionMode_ == SelectionMode::smLine && e.line >= lineCount())
         text += "\r\n";
-    if (activeSelectionMode_ == SelectionMode::smColumn) {
-        const auto [xl, xr] = columnEdges(b, e);
-        b = Position{columnStartingAt(b.line, xl), b.line};
-        e = Position{columnStartingAt(e.line, xr), e.line};
-    }
     undo_.addChange(UndoKind::Delete, b, e, std::move(text), activeSelectionMode_);
 }
 
@@ -646,9 +637,11 @@ void EditorModel::fillFreeSpaceRecorded(Position p, std::string_view s, Selectio
     if (s.empty() || mode == SelectionMode::smLine)
         return;
     if (lineCount() == 0) {
-        // No lines and one empty line are the same empty text; the insertion needs the line.
+        // The insertion needs a line. It is recorded as a line of its own, whose undo takes it
+        // out again: a text of no line saves as nothing, one empty line as a line end.
         lines_.insertLine(0, {});
         notify(ModelChange::Lines, 0, 0, 1);
+        undo_.addChange(UndoKind::Insert, {1, 1}, {1, 1}, {}, SelectionMode::smLine);
     }
     const int n = lineCount();
     p.line = std::clamp(p.line, 1, n);

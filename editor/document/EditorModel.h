@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/Notifier.h"
 #include "editor/document/EditorClipboard.h"
 #include "editor/document/EditorTypes.h"
 #include "editor/document/LineStore.h"
@@ -28,6 +29,9 @@ struct ModelChange {
         Bookmarks = 1u << 4,
         Mode = 1u << 5,    // selection mode, insert mode, tab width, options
         Cleared = 1u << 6, // every line was removed or replaced
+        // An edit is complete: a change was recorded outside an undo block, or the outermost
+        // block closed with changes in it. Told alone, after the edit's other notifications.
+        Edited = 1u << 7,
     };
     unsigned what = 0;
     int line = 0;
@@ -35,14 +39,9 @@ struct ModelChange {
     int linesAdded = 0;
 };
 
-class EditorObserver {
-public:
-    virtual ~EditorObserver() = default;
-    virtual void modelChanged(const ModelChange& change) = 0;
-};
-
 // The editor's document: lines, caret, selection, undo and redo, clipboard exchange and the
-// modified flag, with no user interface. The widget observes it and forwards commands to it.
+// modified flag, with no user interface. The widget subscribes to its changes and forwards
+// commands to it.
 // Offsets count a line break as two characters, as the joined Text does; every conversion costs
 // O(log lines) at most.
 class EditorModel {
@@ -184,10 +183,13 @@ public:
     void setInsertMode(bool on);
     bool readOnly = false;
 
-    // --- Events and observers
-    std::function<void()> onChange;
-    void addObserver(EditorObserver* o);
-    void removeObserver(EditorObserver* o);
+    // --- Notifications: every change goes to every subscriber, in the order they subscribed,
+    // for as long as the returned handle lives.
+    [[nodiscard]] Subscription subscribe(std::function<void(const ModelChange&)> listener) {
+        return changes_.subscribe(std::move(listener));
+    }
+    // The completed edits alone (ModelChange::Edited), the editor's OnChange.
+    [[nodiscard]] Subscription subscribeEdits(std::function<void()> listener);
     void setClipboard(EditorClipboard* c) { clipboard_ = c; }
     EditorClipboard* clipboard() const { return clipboard_; }
 
@@ -205,10 +207,12 @@ private:
     void deleteSelectionRecorded();
     void recordSelectionDeletion();
     void undoItem();
+    std::string removeKeepingLineEnds(const TSynUndoItem& item);
     void redoItem();
     Position insertLines(Position p, std::string_view s);
-    void insertColumn(Position p, std::string_view s);
-    std::string removeColumn(Position p, std::string_view pieces);
+    void insertColumn(Position p, int x, std::string_view s);
+    std::string removeColumn(Position p, int x, std::string_view pieces);
+    std::pair<Position, int> columnRecordCorner(Position b, Position e) const;
     bool orderRange(Position& b, Position& e) const;
     std::pair<int, int> columnEdges(Position b, Position e) const;
     std::string columnText(Position begin, Position end) const;
@@ -231,7 +235,7 @@ private:
     int tabWidth_ = 8;
     bool insertMode_ = true;
     std::array<std::optional<Position>, 10> bookmarks_{};
-    std::vector<EditorObserver*> observers_;
+    Notifier<const ModelChange&> changes_;
     EditorClipboard* clipboard_ = nullptr;
     bool replaying_ = false;
 };

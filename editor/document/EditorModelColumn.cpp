@@ -28,11 +28,10 @@ std::string EditorModel::columnText(Position b, Position e) const {
     return out;
 }
 
-// Each piece goes in at the same screen column on successive lines, lines being added and
+// Each piece goes in at screen column x on successive lines from p's, lines being added and
 // padded with spaces where needed; an empty piece leaves its line alone.
-void EditorModel::insertColumn(Position p, std::string_view s) {
+void EditorModel::insertColumn(Position p, int x, std::string_view s) {
     const std::vector<std::string_view> pieces = piecesOf(s);
-    const int x = displayColumn(p.line, p.column);
     const int before = lineCount();
     Position after = p;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -56,11 +55,10 @@ void EditorModel::insertColumn(Position p, std::string_view s) {
            touched);
 }
 
-// Removes, on successive lines from p's, as many characters as each piece holds at p's screen
-// column: the exact reverse of insertColumn.
-std::string EditorModel::removeColumn(Position p, std::string_view text) {
+// Removes, on successive lines from p's, as many characters as each piece holds at screen
+// column x: the exact reverse of insertColumn.
+std::string EditorModel::removeColumn(Position p, int x, std::string_view text) {
     const std::vector<std::string_view> pieces = piecesOf(text);
-    const int x = displayColumn(p.line, p.column);
     std::vector<std::string> removed;
     int last = p.line - 1;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -99,6 +97,16 @@ void EditorModel::removeColumnRect(Position b, Position e) {
     collapseOntoCaret();
     notify(ModelChange::Lines | ModelChange::Caret | ModelChange::Selection, b.line - 1,
            e.line - b.line + 1, e.line - b.line + 1);
+}
+
+// A column deletion is recorded by the selection's corners. The corner on the rectangle's left
+// edge keeps its screen column when the rectangle is removed (only text right of it goes) and
+// when it is put back, so the left edge is found from the corners before and after; the top
+// line's own column may stand right of that edge, behind a tab that the edge cuts.
+std::pair<Position, int> EditorModel::columnRecordCorner(Position b, Position e) const {
+    const int x = columnEdges(b, e).first;
+    const int top = std::min(b.line, e.line);
+    return {Position{columnStartingAt(top, x), top}, x};
 }
 
 } // namespace varlo

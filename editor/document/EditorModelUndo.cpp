@@ -1,6 +1,7 @@
 #include "editor/document/EditorModel.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace varlo {
 
@@ -49,20 +50,41 @@ private:
     bool saved_;
 };
 
+// Lines removed up to the last one keep its line end in the text kept for the other list, as a
+// deletion of the selection records them, so that putting them back gives whole lines, an empty
+// last line included.
+std::string EditorModel::removeKeepingLineEnds(const TSynUndoItem& item) {
+    const bool toLastLine =
+        item.mode == SelectionMode::smLine && maxPosition(item.start, item.end).line >= lineCount();
+    std::string removed = removeRange(item.start, item.end, item.mode);
+    if (toLastLine)
+        removed += "\r\n";
+    return removed;
+}
+
 void EditorModel::undoItem() {
     const Replaying replaying(replaying_);
     TSynUndoItem item = undo_.pop();
     if (isInsertKind(item.kind)) {
-        std::string removed = item.mode == SelectionMode::smColumn
-                                  ? removeColumn(item.start, item.text)
-                                  : removeRange(item.start, item.end, item.mode);
+        std::string removed =
+            item.mode == SelectionMode::smColumn
+                ? removeColumn(item.start, displayColumn(item.start.line, item.start.column),
+                               item.text)
+                : removeKeepingLineEnds(item);
         setCaretAndSelection(item.start, item.start, item.start);
         redo_.addChange(item.kind, item.start, item.end, std::move(removed), item.mode);
     } else if (isRemoveKind(item.kind)) {
         const bool column = item.mode == SelectionMode::smColumn;
-        // A column record's start is the top left corner where its pieces go back in.
-        const Position at = column ? item.start : minPosition(item.start, item.end);
-        const Position after = insertText(at, item.text, item.mode);
+        Position at = minPosition(item.start, item.end);
+        Position after;
+        if (column) {
+            int x = 0;
+            std::tie(at, x) = columnRecordCorner(item.start, item.end);
+            insertColumn(at, x, item.text);
+            after = caret_;
+        } else {
+            after = insertText(at, item.text, item.mode);
+        }
         switch (item.kind) {
         case UndoKind::Delete:
             activeSelectionMode_ = item.mode;
@@ -101,15 +123,10 @@ void EditorModel::redoItem() {
     } else if (isRemoveKind(item.kind)) {
         std::string removed;
         if (item.mode == SelectionMode::smColumn) {
-            removed = removeColumn(item.start, item.text);
+            const auto [at, x] = columnRecordCorner(item.start, item.end);
+            removed = removeColumn(at, x, item.text);
         } else {
-            // Lines removed up to the last one keep its line end in the record, as a deletion
-            // of the selection records them, so that undo puts them back as whole lines.
-            const bool toLastLine = item.mode == SelectionMode::smLine &&
-                                    maxPosition(item.start, item.end).line >= lineCount();
-            removed = removeRange(item.start, item.end, item.mode);
-            if (toLastLine)
-                removed += "\r\n";
+            removed = removeKeepingLineEnds(item);
         }
         undo_.addChange(item.kind, item.start, item.end, std::move(removed), item.mode);
     } else if (item.kind == UndoKind::Caret) {
@@ -127,12 +144,18 @@ void EditorModel::redoItem() {
 }
 
 namespace {
-bool continuesGroup(const TSynUndoItem& next, UndoKind lastUndone, std::int32_t first,
-                    EditorOptions options) {
-    if (next.changeNumber == first)
+// A group goes on through the records of the change it reached (one edit's records share a
+// number), so that it never stops inside an edit, and, with group undo, into an earlier change
+// that ended with the kind of record it reached.
+struct Reached {
+    UndoKind kind;
+    std::int32_t changeNumber;
+};
+bool continuesGroup(const TSynUndoItem& next, Reached last, EditorOptions options) {
+    if (next.changeNumber == last.changeNumber)
         return true;
-    return (options & eoGroupUndo) && next.kind == lastUndone &&
-           lastUndone != UndoKind::BlockIndent && lastUndone != UndoKind::BlockUnindent;
+    return (options & eoGroupUndo) && next.kind == last.kind &&
+           last.kind != UndoKind::BlockIndent && last.kind != UndoKind::BlockUnindent;
 }
 } // namespace
 
@@ -151,13 +174,13 @@ void EditorModel::undo() {
     const std::int32_t saved = redo_.blockChangeNumber();
     redo_.setBlockChangeNumber(first);
     for (;;) {
-        const UndoKind undone = undo_.peek()->kind;
+        const Reached undone{undo_.peek()->kind, undo_.peek()->changeNumber};
         undoItem();
         const TSynUndoItem* next = undo_.peek();
         if (!next)
             break;
         const bool more = pasteGroup ? next->kind != UndoKind::PasteBegin
-                                     : continuesGroup(*next, undone, first, options);
+                                     : continuesGroup(*next, undone, options);
         if (!more)
             break;
     }
@@ -180,13 +203,13 @@ void EditorModel::redo() {
     undo_.setBlockChangeNumber(first);
     undo_.insideRedo = true;
     for (;;) {
-        const UndoKind redone = redo_.peek()->kind;
+        const Reached redone{redo_.peek()->kind, redo_.peek()->changeNumber};
         redoItem();
         const TSynUndoItem* next = redo_.peek();
         if (!next)
             break;
-        const bool more = pasteGroup ? next->kind != UndoKind::PasteEnd
-                                     : continuesGroup(*next, redone, first, options);
+        const bool more =
+            pasteGroup ? next->kind != UndoKind::PasteEnd : continuesGroup(*next, redone, options);
         if (!more)
             break;
     }

@@ -37,8 +37,14 @@ void TSynUndoList::addGroupBreak() {
 void TSynUndoList::push(TSynUndoItem item) {
     const bool groupBreak = item.kind == UndoKind::GroupBreak;
     items_.push_back(std::move(item));
+    // The oldest change goes whole: undo of a part of it would give a text that never was. The
+    // change being recorded stays, however many records it takes.
+    const std::int32_t current = items_.back().changeNumber;
     while (static_cast<int>(items_.size()) > kMaxUndo) {
-        items_.pop_front();
+        const std::int32_t oldest = items_.front().changeNumber;
+        do {
+            items_.pop_front();
+        } while (items_.size() > 1 && items_.front().changeNumber == oldest && oldest != current);
         dropped_ = true;
     }
     if (!groupBreak && onAdded)

@@ -14,11 +14,7 @@ LineStateCache::LineStateCache(EditorModel& model, std::function<int()> horizon,
                                std::function<void()> scheduleIdle)
     : model_(model), horizon_(std::move(horizon)), scheduleIdle_(std::move(scheduleIdle)) {
     states_.insertFill(0, model_.lineCount(), kUnknownState);
-    model_.addObserver(this);
-}
-
-LineStateCache::~LineStateCache() {
-    model_.removeObserver(this);
+    subscription_ = model_.subscribe([this](const ModelChange& change) { modelChanged(change); });
 }
 
 void LineStateCache::setHighlighter(TSynCustomHighlighter* h) {

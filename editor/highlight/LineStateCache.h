@@ -18,7 +18,7 @@ class TSynCustomHighlighter;
 // as before; past the horizon (the bottom of the view) the rest is left to the idle slices, which
 // give the same states.
 // invariant: states_.size() == model.lineCount(); states_[i] is valid for i < scannedUpTo_.
-class LineStateCache : private EditorObserver {
+class LineStateCache {
 public:
     // The end state of a line that has not been scanned since it changed; never a real state,
     // so a rescan never stops on it.
@@ -29,7 +29,6 @@ public:
     // left unscanned.
     LineStateCache(EditorModel& model, std::function<int()> horizon,
                    std::function<void()> scheduleIdle);
-    ~LineStateCache() override;
     LineStateCache(const LineStateCache&) = delete;
     LineStateCache& operator=(const LineStateCache&) = delete;
 
@@ -62,7 +61,7 @@ public:
     void resetRescannedLines() { rescanned_ = 0; }
 
 private:
-    void modelChanged(const ModelChange& change) override;
+    void modelChanged(const ModelChange& change);
     void restart();
     void mirrorLines(int line, int removed, int added);
     int scanLine(int line);
@@ -75,6 +74,7 @@ private:
     SplitVector<int> states_;
     int scannedUpTo_ = 0;
     std::int64_t rescanned_ = 0;
+    Subscription subscription_; // last: it goes first, while the rest can still hear
 };
 
 } // namespace varlo

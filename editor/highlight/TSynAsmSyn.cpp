@@ -7,8 +7,6 @@ namespace varlo {
 
 namespace {
 
-enum Kind : std::size_t { kComment, kIdentifier, kReserved, kNumber, kSpace, kString, kSymbol };
-
 constexpr const char* kInstructions =
     "aaa aad aam aas adc add and call cbw cdq clc cld cli cmc cmp cmps cmpsb cmpsw cmpsd "
     "cmpxchg cpuid cwd cwde daa das dec div enter hlt idiv imul in inc ins insb insw insd int "
@@ -49,16 +47,8 @@ constexpr auto isIdent = [](unsigned char c) {
 
 TSynAsmSyn::TSynAsmSyn()
     : TSynScanner("x86 Assembly", "x86 Assembly Files (*.asm)|*.asm", "@?$"),
-      CommentAttri(addKind("CommentAttri", "Comment", palette::kComment, fsItalic)),
-      IdentifierAttri(addKind("IdentifierAttri", "Identifier", clNone)),
-      KeyAttri(addKind("KeyAttri", "Reserved Word", palette::kKeyword, fsBold)),
-      NumberAttri(addKind("NumberAttri", "Number", palette::kNumber)),
-      SpaceAttri(addKind("SpaceAttri", "Space", clNone)),
-      StringAttri(addKind("StringAttri", "String", palette::kString)),
-      SymbolAttri(addKind("SymbolAttri", "Symbol", clNone)),
-      keywords_(KeywordTable::Case::Insensitive) {
+      TSynScanner::PlainOpening(this), keywords_(KeywordTable::Case::Insensitive) {
     keywords_.add(kInstructions).add(kRegisters).add(kDirectives);
-    setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri, SymbolAttri);
 }
 
 void TSynAsmSyn::scanToken() {

@@ -10,14 +10,9 @@ namespace varlo {
 
 namespace {
 
+// The kinds in the C family's list.
 enum Kind : std::size_t {
-    kAsm,
-    kComment,
-    kIdentifier,
-    kIllegal,
-    kReserved,
-    kNumber,
-    kSpace,
+    kSpace = TSynScanner::CFamilyKinds::kNextKind,
     kString,
     kSymbol,
     kPreprocessor
@@ -49,20 +44,9 @@ std::size_t quoteRun(std::string_view s, std::size_t i) {
 } // namespace
 
 TSynCSSyn::TSynCSSyn()
-    : TSynScanner("C#", "C# Files (*.cs)|*.cs", "@"),
-      AsmAttri(addKind("AsmAttri", "Assembler", palette::kEmbedded)),
-      CommentAttri(addKind("CommentAttri", "Comment", palette::kComment, fsItalic)),
-      IdentifierAttri(addKind("IdentifierAttri", "Identifier", clNone)),
-      InvalidAttri(addKind("InvalidAttri", "Illegal Char", palette::kError, fsBold)),
-      KeyAttri(addKind("KeyAttri", "Reserved Word", palette::kKeyword, fsBold)),
-      NumberAttri(addKind("NumberAttri", "Number", palette::kNumber)),
-      SpaceAttri(addKind("SpaceAttri", "Space", clNone)),
-      StringAttri(addKind("StringAttri", "String", palette::kString)),
-      SymbolAttri(addKind("SymbolAttri", "Symbol", clNone)),
-      DirecAttri(addKind("DirecAttri", "Preprocessor", palette::kDirective)),
+    : TSynScanner("C#", "C# Files (*.cs)|*.cs", "@"), TSynScanner::CFamilyKinds(this),
       keywords_(KeywordTable::Case::Sensitive) {
     keywords_.add(kKeywords);
-    setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri, SymbolAttri);
 }
 
 void TSynCSSyn::scanToken() {

@@ -7,20 +7,9 @@ namespace varlo {
 
 // C# up to version 12: records, init, required, pattern words, verbatim and interpolated strings,
 // raw string literals over lines, preprocessor lines (#region, #if), numbers with separators.
-class TSynCSSyn : public TSynScanner {
+class TSynCSSyn : public TSynScanner, public TSynScanner::CFamilyKinds {
 public:
     TSynCSSyn();
-
-    TSynHighlighterAttributes* const AsmAttri;
-    TSynHighlighterAttributes* const CommentAttri;
-    TSynHighlighterAttributes* const IdentifierAttri;
-    TSynHighlighterAttributes* const InvalidAttri;
-    TSynHighlighterAttributes* const KeyAttri;
-    TSynHighlighterAttributes* const NumberAttri;
-    TSynHighlighterAttributes* const SpaceAttri;
-    TSynHighlighterAttributes* const StringAttri;
-    TSynHighlighterAttributes* const SymbolAttri;
-    TSynHighlighterAttributes* const DirecAttri;
 
     // 0 code, 1 block comment, 2 verbatim string, 3 raw string literal; a raw string keeps the
     // number of its quotes above the low two bits

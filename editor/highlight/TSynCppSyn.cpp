@@ -10,14 +10,9 @@ namespace varlo {
 
 namespace {
 
+// The kinds in the C family's list.
 enum Kind : std::size_t {
-    kAsm,
-    kComment,
-    kIdentifier,
-    kIllegal,
-    kReserved,
-    kNumber,
-    kChar,
+    kChar = TSynScanner::CFamilyKinds::kNextKind,
     kFloat,
     kHex,
     kOctal,
@@ -55,23 +50,14 @@ constexpr auto isAsciiWord = [](unsigned char c) {
 
 TSynCppSyn::TSynCppSyn()
     : TSynScanner("C/C++", "C/C++ Files (*.c;*.cpp;*.h;*.hpp)|*.c;*.cpp;*.h;*.hpp"),
-      AsmAttri(addKind("AsmAttri", "Assembler", palette::kEmbedded)),
-      CommentAttri(addKind("CommentAttri", "Comment", palette::kComment, fsItalic)),
-      IdentifierAttri(addKind("IdentifierAttri", "Identifier", clNone)),
-      InvalidAttri(addKind("InvalidAttri", "Illegal Char", palette::kError, fsBold)),
-      KeyAttri(addKind("KeyAttri", "Reserved Word", palette::kKeyword, fsBold)),
-      NumberAttri(addKind("NumberAttri", "Number", palette::kNumber)),
-      CharAttri(addKind("CharAttri", "Character", palette::kString)),
-      FloatAttri(addKind("FloatAttri", "Float", palette::kNumber)),
-      HexAttri(addKind("HexAttri", "Hexadecimal", palette::kNumber)),
-      OctalAttri(addKind("OctalAttri", "Octal", palette::kNumber)),
-      SpaceAttri(addKind("SpaceAttri", "Space", clNone)),
-      StringAttri(addKind("StringAttri", "String", palette::kString)),
-      SymbolAttri(addKind("SymbolAttri", "Symbol", clNone)),
-      DirecAttri(addKind("DirecAttri", "Preprocessor", palette::kDirective)),
+      TSynScanner::CFamilyKinds(this, {{"CharAttri", "Character", palette::kString},
+                                       {"FloatAttri", "Float", palette::kNumber},
+                                       {"HexAttri", "Hexadecimal", palette::kNumber},
+                                       {"OctalAttri", "Octal", palette::kNumber}}),
+      CharAttri(kindAttribute(kChar)), FloatAttri(kindAttribute(kFloat)),
+      HexAttri(kindAttribute(kHex)), OctalAttri(kindAttribute(kOctal)),
       keywords_(KeywordTable::Case::Sensitive) {
     keywords_.add(kKeywords);
-    setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri, SymbolAttri);
 }
 
 void TSynCppSyn::lineStarted() {

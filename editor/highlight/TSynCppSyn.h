@@ -8,24 +8,14 @@ namespace varlo {
 // C and C++ up to C++20: keywords of both languages, preprocessor lines with their backslash
 // continuations, block comments over lines, character and string literals with their prefixes,
 // raw strings over lines, numbers with separators and suffixes, and inline assembler blocks.
-class TSynCppSyn : public TSynScanner {
+class TSynCppSyn : public TSynScanner, public TSynScanner::CFamilyKinds {
 public:
     TSynCppSyn();
 
-    TSynHighlighterAttributes* const AsmAttri;
-    TSynHighlighterAttributes* const CommentAttri;
-    TSynHighlighterAttributes* const IdentifierAttri;
-    TSynHighlighterAttributes* const InvalidAttri;
-    TSynHighlighterAttributes* const KeyAttri;
-    TSynHighlighterAttributes* const NumberAttri;
     TSynHighlighterAttributes* const CharAttri;
     TSynHighlighterAttributes* const FloatAttri;
     TSynHighlighterAttributes* const HexAttri;
     TSynHighlighterAttributes* const OctalAttri;
-    TSynHighlighterAttributes* const SpaceAttri;
-    TSynHighlighterAttributes* const StringAttri;
-    TSynHighlighterAttributes* const SymbolAttri;
-    TSynHighlighterAttributes* const DirecAttri;
 
     // The low three bits hold the place (code, comment, preprocessor continuation, assembler
     // block, string continuation, raw string, an asm keyword waiting for its "{"); a raw string

@@ -67,16 +67,6 @@ TSynCustomHighlighter::attributesInCreationOrder() const {
     return inOrder;
 }
 
-int TSynCustomHighlighter::addChangeListener(ChangeListener l) {
-    const int id = nextListenerId_++;
-    listeners_.emplace_back(id, std::move(l));
-    return id;
-}
-
-void TSynCustomHighlighter::removeChangeListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-}
-
 TSynHighlighterAttributes*
 TSynCustomHighlighter::addAttribute(std::unique_ptr<TSynHighlighterAttributes> a) {
     auto it = std::lower_bound(sorted_.begin(), sorted_.end(), a->displayName(),
@@ -93,10 +83,7 @@ TSynCustomHighlighter::addAttribute(std::unique_ptr<TSynHighlighterAttributes> a
 }
 
 void TSynCustomHighlighter::notifyChanged() {
-    // A listener may add or remove listeners while it is told; it works on a copy.
-    const auto listeners = listeners_;
-    for (const auto& entry : listeners)
-        entry.second();
+    listeners_.notify();
 }
 
 } // namespace varlo

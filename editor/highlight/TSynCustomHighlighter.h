@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/base/Notifier.h"
 #include "editor/highlight/TSynHighlighterAttributes.h"
 
 #include <bitset>
@@ -63,9 +64,12 @@ public:
     // Attributes in the order the highlighter created them.
     std::vector<const TSynHighlighterAttributes*> attributesInCreationOrder() const;
 
-    // Listeners hear about every attribute change and every switch of Enabled.
-    int addChangeListener(ChangeListener l);
-    void removeChangeListener(int id);
+    // Listeners hear about every attribute change and every switch of Enabled, for as long as
+    // the returned handle lives; the handle may outlive the highlighter.
+    [[nodiscard]] Subscription subscribeChanges(ChangeListener l) {
+        return listeners_.subscribe(std::move(l));
+    }
+    std::size_t listenerCount() const { return listeners_.size(); }
 
 protected:
     // Takes ownership; a second attribute with the same display name throws std::logic_error.
@@ -76,8 +80,7 @@ protected:
 private:
     std::vector<std::unique_ptr<TSynHighlighterAttributes>> owned_;
     std::vector<TSynHighlighterAttributes*> sorted_;
-    std::vector<std::pair<int, ChangeListener>> listeners_;
-    int nextListenerId_ = 1;
+    Notifier<> listeners_;
     std::bitset<256> identChars_;
     std::bitset<256> wordBreakChars_;
     bool enabled_ = true;

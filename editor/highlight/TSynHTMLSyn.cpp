@@ -317,7 +317,7 @@ void TSynHTMLSyn::scanByCharacter() {
         return;
     case '\r':
         kind_ = HtmlTokenKind::Space;
-        run_ += (run_ + 1 < line_.size() && line_[run_ + 1] == '\n') ? 2 : 1;
+        run_ += (run_ + 1 < line_.size() && line_[run_ + 1] == '\n') ? 2u : 1u;
         return;
     case '"':
     case '\'':

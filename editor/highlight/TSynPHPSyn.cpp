@@ -10,16 +10,8 @@ namespace varlo {
 
 namespace {
 
-enum Kind : std::size_t {
-    kComment,
-    kIdentifier,
-    kReserved,
-    kNumber,
-    kSpace,
-    kString,
-    kSymbol,
-    kVariable
-};
+// The kind after the plain opening ones.
+enum Kind : std::size_t { kVariable = TSynScanner::PlainOpening::kNextKind };
 
 enum Place { kPage, kCode, kBlockComment, kDoubleString, kSingleString, kHeredoc, kCommand };
 constexpr int kPlaceMask = 7;
@@ -43,17 +35,10 @@ constexpr auto isIdent = [](unsigned char c) { return chars::isWord(c) || c >= 1
 
 TSynPHPSyn::TSynPHPSyn()
     : TSynScanner("PHP", "PHP Files (*.php;*.php3;*.phtml;*.inc)|*.php;*.php3;*.phtml;*.inc", "$"),
-      CommentAttri(addKind("CommentAttri", "Comment", palette::kComment, fsItalic)),
-      IdentifierAttri(addKind("IdentifierAttri", "Identifier", clNone)),
-      KeyAttri(addKind("KeyAttri", "Reserved Word", palette::kKeyword, fsBold)),
-      NumberAttri(addKind("NumberAttri", "Number", palette::kNumber)),
-      SpaceAttri(addKind("SpaceAttri", "Space", clNone)),
-      StringAttri(addKind("StringAttri", "String", palette::kString)),
-      SymbolAttri(addKind("SymbolAttri", "Symbol", clNone)),
+      TSynScanner::PlainOpening(this),
       VariableAttri(addKind("VariableAttri", "Variable", palette::kVariable)),
       keywords_(KeywordTable::Case::Insensitive) {
     keywords_.add(kKeywords);
-    setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri, SymbolAttri);
 }
 
 void TSynPHPSyn::lineStarted() {

@@ -9,17 +9,10 @@ namespace varlo {
 // regard to case, variables (also inside double-quoted strings and heredocs), strings over
 // lines, heredocs and nowdocs with indented terminators, the three comment forms and numbers
 // in every radix with underscores.
-class TSynPHPSyn : public TSynScanner {
+class TSynPHPSyn : public TSynScanner, public TSynScanner::PlainOpening {
 public:
     TSynPHPSyn();
 
-    TSynHighlighterAttributes* const CommentAttri;
-    TSynHighlighterAttributes* const IdentifierAttri;
-    TSynHighlighterAttributes* const KeyAttri;
-    TSynHighlighterAttributes* const NumberAttri;
-    TSynHighlighterAttributes* const SpaceAttri;
-    TSynHighlighterAttributes* const StringAttri;
-    TSynHighlighterAttributes* const SymbolAttri;
     TSynHighlighterAttributes* const VariableAttri;
 
     // The low three bits hold the place (page text, code, comment, "string", 'string',

@@ -167,7 +167,7 @@ void TSynPerlSyn::scanVariable() {
     if (isIdentStart(at(i)) || at(i) == ':') {
         // Package names: $Foo::Bar::baz
         while (isIdent(at(i)) || (at(i) == ':' && at(i + 1) == ':' && isIdentStart(at(i + 2))))
-            i += at(i) == ':' ? 2 : 1;
+            i += at(i) == ':' ? 2u : 1u;
         if (i == run_ + 1 && at(i) == ':')
             ++i;
         return token(i, kVariable);
@@ -216,7 +216,7 @@ void TSynPerlSyn::scanHeredocLine() {
         return scanVariable();
     std::size_t i = run_ + 1;
     while (i < line_.size() && !(interpolate && variableAt(i)))
-        i += line_[i] == '\\' ? 2 : 1;
+        i += line_[i] == '\\' ? 2u : 1u;
     token(std::min(i, line_.size()), kString);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/highlight/TSynScanner.h"
 
 #include "editor/highlight/CharClass.h"
+#include "editor/highlight/HighlighterPalette.h"
 
 #include <cstdint>
 
@@ -16,6 +17,41 @@ TSynScanner::TSynScanner(const char* languageName, const char* defaultFilter,
     for (char c : extraIdentChars)
         ident.set(static_cast<unsigned char>(c));
     setIdentChars(ident);
+}
+
+TSynScanner::CFamilyKinds::CFamilyKinds(TSynScanner* scanner, std::initializer_list<KindRow> middle)
+    : AsmAttri(scanner->addKind("AsmAttri", "Assembler", palette::kEmbedded)),
+      CommentAttri(scanner->addKind("CommentAttri", "Comment", palette::kComment, fsItalic)),
+      IdentifierAttri(scanner->addKind("IdentifierAttri", "Identifier", clNone)),
+      InvalidAttri(scanner->addKind("InvalidAttri", "Illegal Char", palette::kError, fsBold)),
+      KeyAttri(scanner->addKind("KeyAttri", "Reserved Word", palette::kKeyword, fsBold)),
+      NumberAttri(scanner->addKind("NumberAttri", "Number", palette::kNumber)),
+      SpaceAttri(addAfter(scanner, middle, {"SpaceAttri", "Space", clNone})),
+      StringAttri(scanner->addKind("StringAttri", "String", palette::kString)),
+      SymbolAttri(scanner->addKind("SymbolAttri", "Symbol", clNone)),
+      DirecAttri(scanner->addKind("DirecAttri", "Preprocessor", palette::kDirective)) {
+    scanner->setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri,
+                      SymbolAttri);
+}
+
+TSynHighlighterAttributes* TSynScanner::CFamilyKinds::addAfter(TSynScanner* scanner,
+                                                               std::initializer_list<KindRow> rows,
+                                                               const KindRow& last) {
+    for (const KindRow& row : rows)
+        scanner->addKind(row.name, row.displayName, row.foreground, row.style);
+    return scanner->addKind(last.name, last.displayName, last.foreground, last.style);
+}
+
+TSynScanner::PlainOpening::PlainOpening(TSynScanner* scanner)
+    : CommentAttri(scanner->addKind("CommentAttri", "Comment", palette::kComment, fsItalic)),
+      IdentifierAttri(scanner->addKind("IdentifierAttri", "Identifier", clNone)),
+      KeyAttri(scanner->addKind("KeyAttri", "Reserved Word", palette::kKeyword, fsBold)),
+      NumberAttri(scanner->addKind("NumberAttri", "Number", palette::kNumber)),
+      SpaceAttri(scanner->addKind("SpaceAttri", "Space", clNone)),
+      StringAttri(scanner->addKind("StringAttri", "String", palette::kString)),
+      SymbolAttri(scanner->addKind("SymbolAttri", "Symbol", clNone)) {
+    scanner->setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri,
+                      SymbolAttri);
 }
 
 TSynHighlighterAttributes* TSynScanner::addKind(const char* name, const char* displayName,

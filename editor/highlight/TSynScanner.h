@@ -44,10 +44,76 @@ public:
 
     int rangeCount() const override = 0;
 
+    // An attribute of a highlighter's own, made by one of the shared lists below.
+    struct KindRow {
+        const char* name;
+        const char* displayName;
+        TColor foreground;
+        FontStyles style = 0;
+    };
+
+    // The attribute lists that several languages share: a highlighter inherits its list beside
+    // the scanner, which creates the attributes as its kinds in the order given here.
+    // C# and C/C++: Assembler, Comment, Identifier, Illegal Char, Reserved Word, Number, then
+    // the language's own rows (`middle`, kinds kNextKind on), then Space, String, Symbol and
+    // Preprocessor. The list also gives the editor the attributes it asks for by role.
+    struct CFamilyKinds {
+        enum Kind : std::size_t {
+            kAsm,
+            kComment,
+            kIdentifier,
+            kIllegal,
+            kReserved,
+            kNumber,
+            kNextKind
+        };
+        // Takes a pointer, so that the highlighter's `this` cannot pick the copy constructor.
+        explicit CFamilyKinds(TSynScanner* scanner, std::initializer_list<KindRow> middle = {});
+        TSynHighlighterAttributes* const AsmAttri;
+        TSynHighlighterAttributes* const CommentAttri;
+        TSynHighlighterAttributes* const IdentifierAttri;
+        TSynHighlighterAttributes* const InvalidAttri;
+        TSynHighlighterAttributes* const KeyAttri;
+        TSynHighlighterAttributes* const NumberAttri;
+        TSynHighlighterAttributes* const SpaceAttri;
+        TSynHighlighterAttributes* const StringAttri;
+        TSynHighlighterAttributes* const SymbolAttri;
+        TSynHighlighterAttributes* const DirecAttri;
+
+    private:
+        // Adds `rows`, then `last`, which it returns.
+        static TSynHighlighterAttributes*
+        addAfter(TSynScanner* scanner, std::initializer_list<KindRow> rows, const KindRow& last);
+    };
+    // Assembler and PHP: Comment, Identifier, Reserved Word, Number, Space, String, Symbol; a
+    // language's own kinds follow from kNextKind.
+    struct PlainOpening {
+        enum Kind : std::size_t {
+            kComment,
+            kIdentifier,
+            kReserved,
+            kNumber,
+            kSpace,
+            kString,
+            kSymbol,
+            kNextKind
+        };
+        explicit PlainOpening(TSynScanner* scanner);
+        TSynHighlighterAttributes* const CommentAttri;
+        TSynHighlighterAttributes* const IdentifierAttri;
+        TSynHighlighterAttributes* const KeyAttri;
+        TSynHighlighterAttributes* const NumberAttri;
+        TSynHighlighterAttributes* const SpaceAttri;
+        TSynHighlighterAttributes* const StringAttri;
+        TSynHighlighterAttributes* const SymbolAttri;
+    };
+
 protected:
     // Appends the next attribute; its index is the kind that token() takes.
     TSynHighlighterAttributes* addKind(const char* name, const char* displayName, TColor foreground,
                                        FontStyles style = 0);
+    // The attribute of a kind made so far.
+    TSynHighlighterAttributes* kindAttribute(std::size_t kind) const { return kinds_[kind]; }
     // The attributes the editor asks for by role (comment, identifier, keyword, string,
     // whitespace, symbol).
     void setRoles(const TSynHighlighterAttributes* comment,
@@ -120,7 +186,7 @@ private:
     const char* languageName_;
     const char* defaultFilter_;
     std::array<const TSynHighlighterAttributes*, 6> roles_{};
-    std::vector<const TSynHighlighterAttributes*> kinds_;
+    std::vector<TSynHighlighterAttributes*> kinds_;
     bool atEol_ = true;
 };
 

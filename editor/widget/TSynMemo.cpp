@@ -92,8 +92,8 @@ TSynMemo::TSynMemo(QWidget* parent)
           [this] { idleScan_.start(0, this); }) {
     setObjectName(QStringLiteral("TSynMemo"));
     model_->setClipboard(clipboard_.get());
-    model_->addObserver(this);
-    model_->onChange = [this] { emit OnChange(); };
+    modelSubscription_ =
+        model_->subscribe([this](const ModelChange& change) { modelChanged(change); });
 
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -114,13 +114,9 @@ TSynMemo::TSynMemo(QWidget* parent)
     installTSynMemoAccessibility();
 }
 
-TSynMemo::~TSynMemo() {
-    // The highlighter is not touched here: its owner may already have destroyed it (a window
-    // destroys its own members before its child widgets). The listener it keeps checks `alive_`
-    // and does nothing once the editor is gone.
-    model_->removeObserver(this);
-    model_->onChange = nullptr;
-}
+// The highlighter is not touched here but through the subscription's weak reference: its owner
+// may already have destroyed it (a window destroys its own members before its child widgets).
+TSynMemo::~TSynMemo() = default;
 
 // --- Properties
 
@@ -167,18 +163,12 @@ void TSynMemo::setGutter(const TSynGutter& g) {
 }
 
 void TSynMemo::setHighlighter(TSynCustomHighlighter* h) {
-    if (highlighter_)
-        highlighter_->removeChangeListener(highlighterListener_);
+    highlighterSubscription_.reset();
     highlighter_ = h;
     states_.setHighlighter(h);
-    highlighterListener_ = 0;
     highlighterEnabled_ = h && h->enabled();
-    if (h) {
-        highlighterListener_ = h->addChangeListener([this, alive = std::weak_ptr<int>(alive_)] {
-            if (!alive.expired())
-                highlighterChanged();
-        });
-    }
+    if (h)
+        highlighterSubscription_ = h->subscribeChanges([this] { highlighterChanged(); });
     commands_.setWordChars(h ? [h] {
         std::bitset<256> set;
         for (int c = 0; c < 256; ++c)
@@ -352,6 +342,10 @@ QString TSynMemo::scrollHintText() const {
 // --- Model notifications and end states
 
 void TSynMemo::modelChanged(const ModelChange& change) {
+    if (change.what == ModelChange::Edited) {
+        emit OnChange();
+        return;
+    }
     // The line state cache follows the lines on its own.
     if (change.what & ModelChange::Lines) {
         // Loading adds lines one by one: the scroll bars follow once the batch is done.

@@ -45,8 +45,7 @@ public:
 // selection and undo all live in the model, reached through model().
 //
 // The text font is the widget's own font (QWidget::setFont): "Courier New" 10 pt unless set.
-// The model's onChange belongs to the widget: bind to the OnChange signal instead.
-class TSynMemo : public QAbstractScrollArea, private EditorObserver {
+class TSynMemo : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit TSynMemo(QWidget* parent = nullptr);
@@ -179,7 +178,7 @@ protected:
 private:
     struct RowColors;
 
-    void modelChanged(const ModelChange& change) override;
+    void modelChanged(const ModelChange& change);
     void fontChanged();
     void updateView();
     void updateScrollBars();
@@ -225,9 +224,9 @@ private:
     TSynGutter gutter_;
 
     TSynCustomHighlighter* highlighter_ = nullptr;
-    int highlighterListener_ = 0;
-    // Expires with the editor; the highlighter's listener checks it.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // Detaches from the highlighter when the editor goes or changes highlighter; the
+    // highlighter may have gone first.
+    Subscription highlighterSubscription_;
     bool highlighterEnabled_ = false;
     QMenu* popupMenu_ = nullptr;
     std::vector<TSynMemoHook*> hooks_;
@@ -272,6 +271,8 @@ private:
     QBasicTimer autoScroll_;
     QPoint lastMouse_;
     QLabel* scrollHint_ = nullptr;
+    // Last: the model stops telling the widget before any of the widget's members go.
+    Subscription modelSubscription_;
 };
 
 } // namespace varlo

@@ -7,6 +7,7 @@
 #include "editor/widget/SystemColors.h"
 #include "editor/widget/TSynMemo.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -71,6 +72,11 @@ const QFont& TSynMemo::styledFont(FontStyles style) {
         f.setItalic(style & fsItalic);
         f.setUnderline(style & fsUnderline);
         f.setStrikeOut(style & fsStrikeOut);
+        // A run is drawn as one string, so every glyph must advance exactly one whole cell: the
+        // font's own advance is fractional (7.8 pixels for a cell of 8), and a long token would
+        // end short of its last cell and leave a gap before the next one.
+        const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M'));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, charWidth_ - advance);
         fontVariants_[i] = f;
         fontVariantReady_[i] = true;
     }

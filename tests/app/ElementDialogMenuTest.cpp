@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace varlo;
 
@@ -28,31 +29,42 @@ void whenModal(std::function<void(ElementDialogFrame*)> step) {
     });
 }
 
-TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor) {
+// The main window over a data folder of its own, with scripted desktop dialogs.
+struct MainWindow {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    StartOptions o;
-    o.failsDir = dir.filePath(QStringLiteral("Fails"));
-    QDir().mkpath(o.failsDir);
-    TForm1 w(o);
-    w.show();
+    TForm1 window{options(dir)};
+
+    MainWindow() { window.show(); }
+    static StartOptions options(const QTemporaryDir& dir) {
+        StartOptions o;
+        o.failsDir = dir.filePath(QStringLiteral("Fails"));
+        QDir().mkpath(o.failsDir);
+        return o;
+    }
+};
+
+TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor) {
+    MainWindow m;
+    ScriptedDialogs& dialogs = m.dialogs;
+    TForm1& w = m.window;
 
     struct Row {
         const char* item;
-        const char* other; // the second item that opens the same dialog
+        const char* other; // the second item that opens the same dialog, if there is one
         const char* window;
         const char* shortcut;
     };
     const Row rows[] = {
-        {"N159", "N51", "Table", "Ctrl+Q"},
-        {"N160", "N53", "Tekst", "Ctrl+Shift+F"},
-        {"N161", "N54", "Spisok", "Ctrl+E"},
-        {"N163", "N55", "Select", "Ctrl+Shift+E"},
+        {"N159", "N51", "Table", "Ctrl+Q"},    {"N160", "N53", "Tekst", "Ctrl+Shift+F"},
+        {"N161", "N54", "Spisok", "Ctrl+E"},   {"N163", "N55", "Select", "Ctrl+Shift+E"},
+        {"N128", "C1", "Silka", "Ctrl+Alt+S"}, {"N162", "N64", "Muz", "Ctrl+B"},
+        {"N172", nullptr, "beg", "Ctrl+J"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item);
         QAction* item = w.findChild<QAction*>(QLatin1String(r.item));
-        QAction* other = w.findChild<QAction*>(QLatin1String(r.other));
+        QAction* other = r.other ? w.findChild<QAction*>(QLatin1String(r.other)) : item;
         ASSERT_TRUE(item && other);
         EXPECT_TRUE(item->isEnabled());
         EXPECT_TRUE(other->isEnabled());
@@ -80,7 +92,35 @@ TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor
     EXPECT_NE(text.find("</font>"), std::string::npos);
     EXPECT_NE(text.find("<OL type=1 title=\"\">"), std::string::npos);
     EXPECT_NE(text.find("</select>"), std::string::npos);
+    EXPECT_NE(text.find(cp1251::fromUtf8("<a href=\"Адрес обязателен\">Текст ссылки</a>").value()),
+              std::string::npos);
+    EXPECT_NE(text.find(cp1251::fromUtf8("<bgsound src=\"Адрес обязателен\" loop=-1>").value()),
+              std::string::npos);
+    // The running line without a text went in last, with the caret between its tags.
+    const auto caret = std::size_t(w.ActiveEditor()->model().selectionStart());
+    ASSERT_GE(caret, 9u);
+    EXPECT_EQ(text.substr(caret - 9, 19), "<marquee></marquee>");
     EXPECT_TRUE(w.ActiveEditor()->model().isModified());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(ElementDialogMenu, BrowseButtonsUseTheMainWindowsFileOpenDialog) {
+    MainWindow m;
+    ScriptedDialogs& dialogs = m.dialogs;
+    TForm1& w = m.window;
+    const QString sound = QStringLiteral("/home/ann/Музыка/fon.mp3");
+    dialogs.fileAnswers = {sound};
+    whenModal([](ElementDialogFrame* d) {
+        d->findChild<QToolButton*>(QStringLiteral("browse"))->click();
+        d->RzBitBtn1->click();
+    });
+    w.findChild<QAction*>(QStringLiteral("N162"))->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Выберите музыку"));
+    // OpenDM remembers the file chosen through it.
+    EXPECT_EQ(w.OpenDM.FileName, sound);
+    EXPECT_EQ(w.ActiveEditor()->model().text(),
+              cp1251::fromUtf8("<bgsound src=\"/home/ann/Музыка/fon.mp3\" loop=-1>").value());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

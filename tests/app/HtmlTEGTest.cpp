@@ -264,12 +264,13 @@ TEST_F(Popup, TheWindowStaysOnTheScreenAndKeepsItsNewSize) {
     if (bottom > desk.height()) {
         EXPECT_EQ(form->y(), std::max(0, caret.y() - size.height() - 2));
     }
-    // A size chosen by the user stays for the next opening.
-    form->resize(form->sizeFor(300, 5));
+    // A size chosen by the user stays for the next opening (ten rows: a few rows of a small font
+    // can be lower than the list's scroll bar allows).
+    form->resize(form->sizeFor(300, 10));
     QTest::keyClick(form->list(), Qt::Key_Escape);
     press(QStringLiteral("<"));
     pause();
-    EXPECT_EQ(form->size(), form->sizeFor(300, 5));
+    EXPECT_EQ(form->size(), form->sizeFor(300, 10));
 }
 
 TEST_F(Popup, EveryPageSharesThePopupAndAClosedPageIsDetached) {

@@ -481,6 +481,13 @@ TEST_F(Form, StatusPanesShowTheirWholeText) {
         EXPECT_GE(pane->width(), pane->fontMetrics().horizontalAdvance(pane->text())) << n;
     }
     EXPECT_EQ(pane(*w, 4), QStringLiteral("Символов на строке  31457280  "));
+    // A text that fits keeps the designed width; a small font makes the line count fit whatever
+    // the machine's default font is.
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(8);
+    w->RzStatusPane[2]->setFont(small);
+    m.setText("x");
+    w->UpdateTextStats();
     EXPECT_EQ(w->RzStatusPane[2]->width(), 139) << "a short text keeps the designed width";
 }
 

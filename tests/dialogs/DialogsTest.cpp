@@ -1,4 +1,4 @@
-#include "QuietDialogs.h"
+#include "DialogFixture.h"
 #include "WorkedExamples.h"
 
 #include "dialogs/ElementDialogs.h"
@@ -32,36 +32,6 @@ using varlo::rgb;
 
 namespace {
 
-// A dialog of type T over an editor that holds `text` with `selected` selected.
-template <class T> struct DialogFixture {
-    QuietDialogs quiet;
-    varlo::EditorModel editor;
-    QWidget owner;
-    T* dialog;
-
-    explicit DialogFixture(std::string_view text = {}, std::string_view selected = {}) {
-        editor.setText(text);
-        if (!selected.empty()) {
-            editor.setSelectionStart(std::int64_t(text.find(selected)));
-            editor.setSelectionLength(std::int64_t(selected.size()));
-        }
-        editor.undoList().clear();
-        dialog = new T(&owner, [this] { return &editor; });
-        dialog->show();
-    }
-    void reopen() {
-        dialog->hide();
-        dialog->show();
-    }
-    void insert() { dialog->RzBitBtn1->click(); }
-};
-
-void leave(SpinEdit* spin, const QString& typed) {
-    spin->Field()->setText(typed);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(spin, &out);
-}
-
 // --- The frame, seen through each dialog
 
 TEST(ElementDialogFrame, FrameOfEveryDialog) {
@@ -76,6 +46,9 @@ TEST(ElementDialogFrame, FrameOfEveryDialog) {
         {ElementDialog::Font, {565, 309}, true, "  Настройка шрифта"},
         {ElementDialog::List, {433, 312}, true, "  Создание списка"},
         {ElementDialog::SelectList, {285, 161}, true, "  Создание списка"},
+        {ElementDialog::Link, {481, 253}, true, "  Создание ссылки"},
+        {ElementDialog::Music, {450, 219}, true, "  Настройка тега BGSOUND"},
+        {ElementDialog::Marquee, {673, 296}, true, "  Бегущая строка"},
     };
     QuietDialogs quiet;
     QWidget owner;
@@ -112,7 +85,6 @@ TEST(ElementDialogFrame, FrameOfEveryDialog) {
                 << c->metaObject()->className() << " " << c->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(ElementDialogs::Exists(ElementDialog::Link));
 }
 
 TEST(ElementDialogFrame, EnterAndEscPressNeitherButtonAndCancelInsertsNothing) {
@@ -132,12 +104,12 @@ TEST(ElementDialogFrame, EnterAndEscPressNeitherButtonAndCancelInsertsNothing) {
 }
 
 // A dialog whose handlers fail: the failure is reported and nothing reaches the editor.
-class FailingDialog : public ElementDialogFrame {
+template <bool reports> class FailingDialog : public ElementDialogFrame {
 public:
     FailingDialog(QWidget* owner, EditorSource editor)
         : ElementDialogFrame(owner, std::move(editor),
                              {QStringLiteral("Failing"), QStringLiteral("  x"), QSize(200, 100),
-                              true, Insertion::Plain, QString(), QString()}) {}
+                              true, Insertion::Plain, QString(), QString(), reports}) {}
     int shows = 0;
 
 protected:
@@ -148,16 +120,26 @@ protected:
     std::string Markup() override { throw std::runtime_error("build"); }
 };
 
-TEST(ElementDialogFrame, FailuresAreReportedAndLeaveTheDialogOpenAndTheEditorAlone) {
-    DialogFixture<FailingDialog> f("abc", "b");
+template <class D>
+void expectFailuresLeaveTheDialogOpenAndTheEditorAlone(const QStringList& texts) {
+    DialogFixture<D> f("abc", "b");
     EXPECT_EQ(f.dialog->shows, 1);
-    EXPECT_EQ(f.quiet.messages, 1);
     f.insert();
-    EXPECT_EQ(f.quiet.messages, 2);
+    EXPECT_EQ(f.quiet.texts, texts);
     EXPECT_TRUE(f.dialog->isVisible());
     EXPECT_EQ(f.editor.text(), "abc");
     EXPECT_EQ(f.editor.selectionLength(), 1);
     EXPECT_FALSE(f.editor.canUndo());
+}
+
+TEST(ElementDialogFrame, FailuresAreReportedAndLeaveTheDialogOpenAndTheEditorAlone) {
+    // The dialogs' failure handler shows the fixed error text; a dialog without one leaves the
+    // failure to the main loop's display, which shows the failure's own message.
+    const QString fixed =
+        QStringLiteral("Возникла ошибка. Сообщите автору\rпрограммы о данной ошибке");
+    expectFailuresLeaveTheDialogOpenAndTheEditorAlone<FailingDialog<true>>({fixed, fixed});
+    expectFailuresLeaveTheDialogOpenAndTheEditorAlone<FailingDialog<false>>(
+        {QStringLiteral("show."), QStringLiteral("build.")});
 }
 
 // --- Table

@@ -1,8 +1,11 @@
 #include "WorkedExamples.h"
 
 #include "dialogs/FontMarkup.h"
+#include "dialogs/LinkMarkup.h"
 #include "dialogs/ListMarkup.h"
+#include "dialogs/MarqueeMarkup.h"
 #include "dialogs/SelectMarkup.h"
+#include "dialogs/SoundMarkup.h"
 #include "dialogs/TableMarkup.h"
 #include "editor/base/Cp1251.h"
 
@@ -190,5 +193,180 @@ TEST(SelectMarkup, DropDownScrollingAndFiftyRows) {
     EXPECT_EQ(count(fifty, w("\r  <option>Строка")), 50u);
     EXPECT_EQ(fifty.find(w("Строка1")), std::string::npos); // options are not numbered
 }
+
+// --- Link
+
+struct LinkCase {
+    const char* name;
+    LinkSettings settings;
+    std::string expected;
+};
+
+LinkSettings link(LinkSettings::Kind kind) {
+    LinkSettings s;
+    s.kind = kind;
+    return s;
+}
+
+std::vector<LinkCase> linkCases() {
+    using K = LinkSettings::Kind;
+    std::vector<LinkCase> cases;
+    cases.push_back({"RightAfterOpening", {}, w("<a href=\"Адрес обязателен\">Текст ссылки</a>")});
+    LinkSettings blank = link(K::Plain);
+    blank.address = "index.html";
+    blank.newWindow = true;
+    blank.text = w("Главная");
+    blank.title = w("Начало");
+    cases.push_back({"NewWindowWithTooltip", blank,
+                     w("<a href=\"index.html\" TARGET=\"_blank\" title=\"Начало\">Главная</a>")});
+    LinkSettings placeholders = link(K::Plain);
+    placeholders.newWindow = true;
+    cases.push_back({"NewWindowWithPlaceholders", placeholders,
+                     w("<a href=\"Адрес обязателен\" TARGET=\"_blank\">Текст ссылки</a>")});
+    LinkSettings path = link(K::Plain);
+    path.address = "/home/ann/site/a b.html";
+    path.text = "<b>go</b>";
+    cases.push_back(
+        {"AddressAndTextAsTyped", path, "<a href=\"/home/ann/site/a b.html\"><b>go</b></a>"});
+
+    LinkSettings preset = link(K::Mail);
+    preset.email = std::string(LinkEmailPreset());
+    cases.push_back({"MailPresetLeft", preset, w("<a href=\"mailto:адресс\">Текст ссылки</a>")});
+    cases.push_back({"MailEmpty", link(K::Mail), w("<a href=\"mailto:адресс\">Текст ссылки</a>")});
+    LinkSettings mail = link(K::Mail);
+    mail.email = "abc";
+    cases.push_back({"MailTyped", mail, w("<a href=\"mailto:abc\">Текст ссылки</a>")});
+    LinkSettings mailAll = link(K::Mail);
+    mailAll.email = "o'neil-1.x@mail_box.ru";
+    mailAll.address = "ignored.html";
+    mailAll.newWindow = true; // applies to plain links only
+    mailAll.text = w("Пишите");
+    mailAll.title = w("Почта");
+    cases.push_back({"MailIgnoresAddressAndNewWindow", mailAll,
+                     w("<a href=\"mailto:o'neil-1.x@mail_box.ru\" title=\"Почта\">Пишите</a>")});
+
+    cases.push_back({"AnchorWithoutName", link(K::Anchor),
+                     lines({"<a name=\"name\">Здесь объект, любое слово</a>",
+                            "<a href=\"#name\">Текст ссылки</a>"})});
+    LinkSettings top = link(K::Anchor);
+    top.anchor = "top";
+    top.title = w("Наверх");
+    cases.push_back({"AnchorNamedWithTooltip", top,
+                     lines({"<a name=\"top\">Здесь объект, любое слово</a>",
+                            "<a href=\"#top\" title=\"Наверх\">Текст ссылки</a>"})});
+
+    LinkSettings none = link(K::None);
+    none.address = "index.html";
+    none.text = "t";
+    none.title = "x";
+    cases.push_back({"NoKindGivesTheClosingTagAlone", none, "</a>"});
+    return cases;
+}
+
+class LinkMarkupTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkMarkupTest, BuildsTheLink) {
+    EXPECT_EQ(BuildLink(GetParam().settings), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkMarkupTest, ::testing::ValuesIn(linkCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Background sound
+
+struct SoundCase {
+    const char* name;
+    SoundSettings settings;
+    std::string expected;
+};
+
+class SoundMarkupTest : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(SoundMarkupTest, BuildsTheTag) {
+    EXPECT_EQ(BuildSound(GetParam().settings), GetParam().expected);
+}
+
+using Repeat = SoundSettings::Repeat;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundMarkupTest,
+    ::testing::Values(
+        SoundCase{"RightAfterOpening", {}, w("<bgsound src=\"Адрес обязателен\" loop=-1>")},
+        SoundCase{
+            "WorkedExample", {"music.mid", Repeat::Times, 3}, "<bgsound src=\"music.mid\" loop=3>"},
+        SoundCase{"Once", {"a.wav", Repeat::Once, 7}, "<bgsound src=\"a.wav\" loop=0>"},
+        SoundCase{"CountIgnoredUnlessExact",
+                  {"a.wav", Repeat::Forever, 7},
+                  "<bgsound src=\"a.wav\" loop=-1>"},
+        SoundCase{"LargestCount",
+                  {w("C:\\Музыка\\x.mp3"), Repeat::Times, 25},
+                  w("<bgsound src=\"C:\\Музыка\\x.mp3\" loop=25>")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Running line
+
+struct MarqueeCase {
+    const char* name;
+    MarqueeSettings settings;
+    std::string expected;
+};
+
+std::vector<MarqueeCase> marqueeCases() {
+    using B = MarqueeSettings::Behavior;
+    using D = MarqueeSettings::Direction;
+    std::vector<MarqueeCase> cases;
+    cases.push_back({"RightAfterOpening", {}, "<marquee></marquee>"});
+    MarqueeSettings worked;
+    worked.behavior = B::Alternate;
+    worked.direction = D::Right;
+    worked.loop = 3;
+    worked.scrollAmount = 5;
+    worked.width = 50;
+    worked.background = rgb(0xFF, 0xFF, 0);
+    worked.text = w("Новости");
+    cases.push_back({"WorkedExample", worked,
+                     w("<marquee Behavior=\"Alternate\" Direction=\"Right\" loop=\"3\" "
+                       "scrollamount=\"5\" width=\"50%\" bgcolor=\"#FFFF00\">Новости</marquee>")});
+    MarqueeSettings sizes;
+    sizes.height = 100;
+    sizes.width = 1;
+    cases.push_back(
+        {"HeightAndWidthInPerCent", sizes, "<marquee height=\"100%\" width=\"1%\"></marquee>"});
+    MarqueeSettings all;
+    all.behavior = B::Slide;
+    all.direction = D::Up;
+    all.background = rgb(0, 0, 0);
+    all.vspace = 999;
+    all.hspace = 1;
+    all.width = 100;
+    all.height = 2;
+    all.scrollAmount = 10;
+    all.loop = 100;
+    cases.push_back({"EveryAttributeInItsOrder", all,
+                     "<marquee Behavior=\"Slide\" Direction=\"Up\" loop=\"100\" "
+                     "scrollamount=\"10\" height=\"2%\" width=\"100%\" hspace=\"1\" "
+                     "vspace=\"999\" bgcolor=\"#000000\"></marquee>"});
+    MarqueeSettings scroll;
+    scroll.behavior = B::Scroll;
+    scroll.direction = D::Down;
+    scroll.text = w("<b>Внимание</b>");
+    cases.push_back(
+        {"MarkupInTheTextAsTyped", scroll,
+         w("<marquee Behavior=\"Scroll\" Direction=\"Down\"><b>Внимание</b></marquee>")});
+    MarqueeSettings left;
+    left.direction = D::Left;
+    left.text = "x";
+    cases.push_back({"DirectionAlone", left, "<marquee Direction=\"Left\">x</marquee>"});
+    return cases;
+}
+
+class MarqueeMarkupTest : public ::testing::TestWithParam<MarqueeCase> {};
+
+TEST_P(MarqueeMarkupTest, BuildsTheElement) {
+    EXPECT_EQ(BuildMarquee(GetParam().settings), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarqueeMarkupTest, ::testing::ValuesIn(marqueeCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // A DialogService that opens nothing: message boxes are counted and answered with OK, and the
-// colour dialog answers from a script (cancelled when the script is empty).
+// file-open and colour dialogs answer from scripts (cancelled when the script is empty).
 
 #include "editing/DialogService.h"
 
@@ -13,15 +13,28 @@ public:
     ~QuietDialogs() override { install(nullptr); }
 
     int messages = 0;
+    QStringList texts; // of the messages, in order
     int colourRequests = 0;
     std::deque<std::optional<QColor>> colours;
+    QList<FileRequest> fileRequests;
+    std::deque<QString> files; // an empty name stands for a cancelled dialog
 
     void beep(Sound) override {}
-    Button showMessage(const Message&) override {
+    Button showMessage(const Message& m) override {
         ++messages;
+        texts << m.text;
         return Ok;
     }
-    std::optional<QString> openFileName(QWidget*, const FileRequest&) override { return {}; }
+    std::optional<QString> openFileName(QWidget*, const FileRequest& request) override {
+        fileRequests << request;
+        if (files.empty())
+            return std::nullopt;
+        const QString f = files.front();
+        files.pop_front();
+        if (f.isEmpty())
+            return std::nullopt;
+        return f;
+    }
     std::optional<QString> saveFileName(QWidget*, const FileRequest&) override { return {}; }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
         ++colourRequests;

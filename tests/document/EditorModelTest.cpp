@@ -9,9 +9,7 @@ namespace {
 struct Counting {
     EditorModel m;
     int changes = 0;
-    Counting() {
-        m.onChange = [this] { ++changes; };
-    }
+    Subscription counting = m.subscribeEdits([this] { ++changes; });
 };
 
 std::vector<std::string> linesOf(const EditorModel& m) {
@@ -438,6 +436,14 @@ TEST(EditorUndo, LineModeEditsOfTheLastLineUndoExactly) {
     m.paste();
     m.undo();
     EXPECT_EQ(m.text(), "one\r\n");
+    // Lines whose last one is empty, put into an empty text, come back whole with redo.
+    m.setText("");
+    m.setSelectedText("a\r\n\r\n");
+    EXPECT_EQ(linesOf(m), (std::vector<std::string>{"a", ""}));
+    m.undo();
+    EXPECT_EQ(m.lineCount(), 0);
+    m.redo();
+    EXPECT_EQ(linesOf(m), (std::vector<std::string>{"a", ""}));
 }
 
 TEST(EditorUndo, ColumnReplacementOverATabUndoesExactly) {
@@ -449,6 +455,56 @@ TEST(EditorUndo, ColumnReplacementOverATabUndoesExactly) {
     m.undo();
     EXPECT_EQ(m.line(0).substr(0, 6), " >)}ba");
     EXPECT_EQ(m.line(2), "}\t");
+}
+
+// Typing after typing over a selection undoes together, and the group takes the whole earlier
+// edit with it: undo never stops between an edit's deletion and its insertion.
+TEST(EditorUndo, AGroupNeverStopsInsideAnEdit) {
+    EditorModel m;
+    m.setText("abc");
+    m.setCaretAndSelection({3, 1}, {2, 1}, {3, 1});
+    m.setSelectedText("x");
+    m.setSelectedText("y");
+    EXPECT_EQ(m.text(), "axyc");
+    m.undo();
+    EXPECT_EQ(m.text(), "abc");
+    EXPECT_EQ(m.selectedText(), "b");
+    m.redo();
+    EXPECT_EQ(m.text(), "axyc");
+}
+
+// A text of no line and one empty line save differently, so undo of the first insertion gives
+// back no line; a new text then starts with no history, although the old one had no line left.
+TEST(EditorUndo, UndoOfTheFirstInsertionGivesBackNoLine) {
+    EditorModel m;
+    m.setSelectedText("ab");
+    m.undo();
+    EXPECT_EQ(m.lineCount(), 0);
+    EXPECT_TRUE(m.canRedo());
+    m.setText("xyz");
+    EXPECT_FALSE(m.canRedo());
+    m.redo();
+    EXPECT_EQ(m.text(), "xyz");
+}
+
+// The rectangle's left edge (screen cell 2, from the lower corner) cuts the top line's tab, so
+// the top line loses text from its column 2 (cell 9) and the lower line from its column 2 (cell
+// 2): undo and redo must use the edge, not the top line's first column inside it.
+TEST(EditorUndo, ColumnDeletionWhoseEdgeCutsATabUndoesAndRedoesExactly) {
+    EditorModel m;
+    m.setText("\tab\r\nabcdefghijk");
+    m.setSelectionMode(SelectionMode::smColumn);
+    m.setCaretAndSelection({2, 2}, {3, 1}, {2, 2});
+    EXPECT_EQ(m.selectedText(), "a\r\nbcdefghi");
+    m.setSelectedText("");
+    EXPECT_EQ(m.text(), "\tb\r\najk");
+    m.undo();
+    EXPECT_EQ(m.text(), "\tab\r\nabcdefghijk");
+    EXPECT_EQ(m.selectedText(), "a\r\nbcdefghi");
+    m.redo();
+    EXPECT_EQ(m.text(), "\tb\r\najk");
+    m.undo();
+    EXPECT_EQ(m.text(), "\tab\r\nabcdefghijk");
 }
 
 TEST(EditorModel, ChangingToTheNormalModeClampsTheSelectionEnds) {
@@ -464,18 +520,15 @@ TEST(EditorModel, ChangingToTheNormalModeClampsTheSelectionEnds) {
 }
 
 TEST(EditorModel, BulkLinesAndLineVisitsMatchTheLineByLineCalls) {
-    struct Recorder : EditorObserver {
-        std::vector<ModelChange> seen;
-        void modelChanged(const ModelChange& c) override { seen.push_back(c); }
-    } recorder;
+    std::vector<ModelChange> seen;
     EditorModel m;
     m.addLine("first");
-    m.addObserver(&recorder);
+    const Subscription recorder = m.subscribe([&](const ModelChange& c) { seen.push_back(c); });
     const std::vector<std::string_view> more{"a", "", std::string_view("n\0l", 3)};
     m.addLines(more);
-    ASSERT_EQ(recorder.seen.size(), 1u);
-    EXPECT_EQ(recorder.seen[0].line, 1);
-    EXPECT_EQ(recorder.seen[0].linesAdded, 3);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].line, 1);
+    EXPECT_EQ(seen[0].linesAdded, 3);
     // Edits in the middle move the gap, so that some line is split by it.
     m.setCaret({2, 2});
     m.setSelectedText("xyz");

@@ -30,6 +30,25 @@ TEST(TSynUndoList, OldestRecordsGoPastTheLimitAndTheListRemembersIt) {
     EXPECT_FALSE(list.dropped());
 }
 
+TEST(TSynUndoList, TheOldestChangeGoesPastTheLimitWhole) {
+    TSynUndoList list;
+    list.beginBlock();
+    add(list, UndoKind::Delete);
+    add(list);
+    list.endBlock();
+    for (int i = 2; i < TSynUndoList::kMaxUndo; ++i)
+        add(list);
+    add(list);
+    EXPECT_EQ(list.size(), TSynUndoList::kMaxUndo - 1);
+    EXPECT_NE(list.items().front().changeNumber, list.items()[1].changeNumber);
+    // A change of more records than the list holds keeps its last ones.
+    list.beginBlock();
+    for (int i = 0; i <= TSynUndoList::kMaxUndo; ++i)
+        add(list);
+    list.endBlock();
+    EXPECT_EQ(list.size(), TSynUndoList::kMaxUndo);
+}
+
 TEST(TSynUndoList, GroupBreaksAreNotDoubledAndAreNotAnnounced) {
     TSynUndoList list;
     int announced = 0;

@@ -11,6 +11,7 @@
 struct EditorFixture {
     std::unique_ptr<varlo::EditorModel> model = std::make_unique<varlo::EditorModel>();
     int changes = 0;
+    varlo::Subscription counting;
 
     explicit EditorFixture(std::string_view text = {}, std::int64_t start = 0,
                            std::int64_t length = 0) {
@@ -18,7 +19,7 @@ struct EditorFixture {
         model->setSelectionStart(start);
         if (length > 0)
             model->setSelectionLength(length);
-        model->onChange = [this] { ++changes; };
+        counting = model->subscribeEdits([this] { ++changes; });
     }
     varlo::EditorModel& operator*() { return *model; }
     varlo::EditorModel* operator->() { return model.get(); }

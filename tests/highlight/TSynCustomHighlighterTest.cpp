@@ -51,8 +51,8 @@ TEST(TSynCustomHighlighter, TellsEveryListenerOfEachRealChangeOfAnAttributeOrOfE
     TSynHighlighterAttributes* a = h.add("Text");
     int first = 0;
     int second = 0;
-    h.addChangeListener([&] { ++first; });
-    const int id = h.addChangeListener([&] { ++second; });
+    const Subscription one = h.subscribeChanges([&] { ++first; });
+    Subscription two = h.subscribeChanges([&] { ++second; });
 
     a->setForeground(clRed);
     a->setBackground(clYellow);
@@ -69,7 +69,7 @@ TEST(TSynCustomHighlighter, TellsEveryListenerOfEachRealChangeOfAnAttributeOrOfE
     h.setEnabled(false);
     EXPECT_EQ(first, 4);
 
-    h.removeChangeListener(id);
+    two.reset();
     a->setStyle(0);
     EXPECT_EQ(first, 5);
     EXPECT_EQ(second, 4);
@@ -79,14 +79,36 @@ TEST(TSynCustomHighlighter, ListenerMayRemoveItselfWhileBeingTold) {
     PlainHighlighter h;
     TSynHighlighterAttributes* a = h.add("Text");
     int calls = 0;
-    int id = 0;
-    id = h.addChangeListener([&] {
+    Subscription self;
+    self = h.subscribeChanges([&] {
         ++calls;
-        h.removeChangeListener(id);
+        self.reset();
     });
     a->setForeground(clRed);
     a->setForeground(clBlue);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(h.listenerCount(), 0u);
+}
+
+// A handle detaches on destruction, and may outlive the highlighter.
+TEST(TSynCustomHighlighter, ASubscriptionDetachesWhenItGoesAndMayOutliveTheHighlighter) {
+    auto h = std::make_unique<PlainHighlighter>();
+    TSynHighlighterAttributes* a = h->add("Text");
+    int calls = 0;
+    {
+        const Subscription s = h->subscribeChanges([&] { ++calls; });
+        EXPECT_EQ(h->listenerCount(), 1u);
+        a->setForeground(clRed);
+    }
+    EXPECT_EQ(h->listenerCount(), 0u);
+    a->setForeground(clBlue);
+    EXPECT_EQ(calls, 1);
+    Subscription late = h->subscribeChanges([&] { ++calls; });
+    Subscription moved = std::move(late);
+    EXPECT_EQ(h->listenerCount(), 1u);
+    h.reset();
+    EXPECT_FALSE(moved.active());
+    moved.reset();
 }
 
 TEST(TSynCustomHighlighter, DefaultIdentifierAndWordBreakCharacters) {

@@ -63,7 +63,7 @@ TEST(TSynHTMLSyn, CreatesTheNineAttributesWithTheirDefaults) {
 TEST(TSynHTMLSyn, ProgramColoursChangeThreeForegroundsAndNotifyTheEditors) {
     TSynHTMLSyn hl;
     int repaints = 0;
-    hl.addChangeListener([&] { ++repaints; });
+    const Subscription listening = hl.subscribeChanges([&] { ++repaints; });
     TSynHTMLSyn::applyProgramColours(hl);
     EXPECT_EQ(hl.AndAttri->foreground(), clBlue);
     EXPECT_EQ(hl.CommentAttri->foreground(), 7367525);

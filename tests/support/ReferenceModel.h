@@ -1,7 +1,11 @@
 #pragma once
 
 // A naive editor model for the differential test: a vector of strings, offsets found by walking
-// the lines from the first, and the undo rules written out plainly. Slow and obviously right.
+// the lines from the first. Slow and obviously right.
+//
+// Undo knows nothing of change records: every undo group keeps the whole state before it and
+// after it, undo goes back to the first and redo forward to the second. What is left to decide
+// is which edits share a group; that is kept to one plain rule (see joinsTop).
 
 #include "editor/document/EditorTypes.h"
 
@@ -9,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace reference {
@@ -16,22 +21,32 @@ namespace reference {
 using varlo::Position;
 using varlo::SelectionMode;
 
-enum class Kind { None, Insert, Paste, Delete, PasteBegin, PasteEnd, GroupBreak };
+// How an edit begins and ends, for the grouping rule.
+enum class Change { Insert, Delete };
 
-struct Record {
-    Kind kind;
-    SelectionMode mode;
-    Position start, end;
-    std::string text;
-    std::int32_t number;
+// A caret and a selection in its active mode.
+struct Place {
+    Position caret, bb, be;
+    SelectionMode active = SelectionMode::smNormal;
 };
 
-struct List {
-    std::vector<Record> items;
-    std::int32_t next = 1, block = 0, outer = 0, initial = 0;
-    int blockCount = 0;
-    bool dropped = false;
-    bool insideRedo = false;
+struct State {
+    std::vector<std::string> lines;
+    Place place;
+};
+
+// One undo group: the whole state before its first edit and after its last one.
+struct Group {
+    State before, after;
+    // Where undo leaves the caret: at the group's first change, selecting again (in its mode)
+    // what that change removed if it removed a selection.
+    Place undone;
+    bool reselects = false;
+    Change last = Change::Insert;
+    bool paste = false;
+    bool breakAfter = false; // a keyboard caret move or a save came after it
+    int id = 0;
+    bool nothing = false; // a paste of nothing over no selection: redo leaves the caret alone
 };
 
 class Model {
@@ -39,7 +54,7 @@ public:
     std::vector<std::string> lines;
     Position caret, bb, be;
     SelectionMode mode = SelectionMode::smNormal, active = SelectionMode::smNormal;
-    List undoList, redoList;
+    std::vector<Group> undoGroups, redoGroups;
     bool modified = false;
     int changes = 0;
     int tabWidth = 8;
@@ -125,113 +140,118 @@ public:
         }
         return out;
     }
-    // Text joined by the model (a record's) breaks only at CR LF.
-    static std::vector<std::string> splitJoined(const std::string& s) {
-        std::vector<std::string> out;
-        std::size_t from = 0;
-        for (std::size_t i = s.find("\r\n"); i != std::string::npos; i = s.find("\r\n", from)) {
-            out.push_back(s.substr(from, i - from));
-            from = i + 2;
-        }
-        out.push_back(s.substr(from));
-        return out;
+    // --- the history
+    int nextId = 0, savedId = 0;
+    int currentId() const { return undoGroups.empty() ? 0 : undoGroups.back().id; }
+    State state() const { return State{lines, Place{caret, bb, be, active}}; }
+    void restore(const State& st) {
+        lines = st.lines;
+        caret = st.place.caret, bb = st.place.bb, be = st.place.be, active = st.place.active;
     }
-    bool replaying = false;
-    std::vector<std::string> piecesOf(const std::string& s) const {
-        return replaying ? splitJoined(s) : split(s);
+    void recompute() { modified = currentId() != savedId; }
+    void clearHistory() {
+        undoGroups.clear();
+        redoGroups.clear();
     }
-    static std::string join(const std::vector<std::string>& v) {
-        std::string t;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            t += (i ? "\r\n" : "") + v[i];
-        return t;
-    }
-
-    // --- the list rules
-    bool initialState(const List& l) const {
-        if (l.items.empty())
-            return l.initial == 0 && !l.dropped;
-        return l.items.back().number == l.initial;
-    }
-    void recompute() { modified = !initialState(undoList); }
-    void added(List& l) {
-        recompute();
-        if (&l == &undoList && !undoList.insideRedo &&
-            undoList.items.back().kind != Kind::GroupBreak)
-            redoList.items.clear(), redoList.dropped = false;
-        if (l.blockCount == 0)
-            ++changes;
-    }
-    static std::int32_t following(std::int32_t n) {
-        auto r = (std::int32_t)((std::uint32_t)n + 1u);
-        return r == 0 ? 1 : r;
-    }
-    void push(List& l, Record r) {
-        l.items.push_back(r);
-        while (l.items.size() > 1024)
-            l.items.erase(l.items.begin()), l.dropped = true;
-        if (r.kind != Kind::GroupBreak)
-            added(l);
-    }
-    void add(List& l, Kind k, Position s, Position e, std::string t, SelectionMode m) {
-        std::int32_t n;
-        if (l.block != 0)
-            n = l.block;
-        else {
-            n = l.next;
-            if (l.blockCount == 0)
-                l.next = following(l.next);
-        }
-        push(l, Record{k, m, s, e, t, n});
-    }
-    void begin() {
-        if (++undoList.blockCount == 1)
-            undoList.outer = undoList.next;
-        undoList.block = undoList.outer;
-    }
-    void end() {
-        if (--undoList.blockCount > 0)
-            return;
-        const auto b = undoList.block;
-        undoList.block = 0;
-        undoList.next = following(undoList.next);
-        if (!undoList.items.empty() && undoList.items.back().number == b)
-            added(undoList);
-    }
+    bool hasHistory() const { return !undoGroups.empty() || !redoGroups.empty(); }
     void groupBreak() {
-        if (!undoList.items.empty() && undoList.items.back().kind != Kind::GroupBreak)
-            add(undoList, Kind::GroupBreak, {}, {}, "", SelectionMode::smNormal);
+        if (!undoGroups.empty())
+            undoGroups.back().breakAfter = true;
     }
     void setModified(bool v) {
         if (v == modified)
             return;
         if (!v) {
             groupBreak();
-            undoList.initial = undoList.items.empty() ? 0 : undoList.items.back().number;
-            if (undoList.items.empty())
-                undoList.dropped = false;
-        } else if (initialState(undoList)) {
-            undoList.initial = -1;
+            savedId = currentId();
+        } else if (savedId == currentId()) {
+            savedId = -1; // no state of the history is the saved one any more
         }
         modified = v;
     }
+    // The grouping rule: an edit joins the group on top when nothing broke it off, neither is a
+    // paste, and the edit begins with the kind of change the group ended with (typing after
+    // typing, deleting after deleting). Anything else starts a group.
+    bool joinsTop(Change first, bool paste) const {
+        if (undoGroups.empty())
+            return false;
+        const Group& top = undoGroups.back();
+        return !top.breakAfter && !top.paste && !paste && top.last == first;
+    }
+    // Called after every edit that is recorded, with the state before it and where undo of it
+    // leaves the caret.
+    void recorded(const State& before, const Place& undone, bool reselects, Change first,
+                  Change last, bool paste, bool nothing = false) {
+        if (!joinsTop(first, paste))
+            undoGroups.push_back(
+                Group{before, {}, undone, reselects, last, paste, false, ++nextId, nothing});
+        Group& g = undoGroups.back();
+        g.after = state();
+        g.last = last;
+        redoGroups.clear();
+        recompute();
+        ++changes;
+    }
+    void undo() {
+        if (undoGroups.empty())
+            return;
+        Group g = undoGroups.back();
+        undoGroups.pop_back();
+        const SelectionMode keep = active;
+        restore(g.before);
+        active = g.reselects ? g.undone.active : keep;
+        caret = clampCaret(g.undone.caret);
+        bb = clampSel(g.undone.bb), be = clampSel(g.undone.be);
+        redoGroups.push_back(g);
+        recompute();
+        ++changes;
+    }
+    void redo() {
+        if (redoGroups.empty())
+            return;
+        const Group g = redoGroups.back();
+        redoGroups.pop_back();
+        if (!g.nothing) {
+            const SelectionMode keep = active;
+            restore(g.after);
+            active = keep;
+            collapse();
+        }
+        undoGroups.push_back(g);
+        recompute();
+        ++changes;
+    }
 
     // --- primitive edits
-    std::string rangeText(Position b, Position e, SelectionMode m) const {
+    // Clamps a range's lines to the text and puts its ends in order; false for a text of no line.
+    bool order(Position& b, Position& e) const {
         if (lines.empty())
-            return "";
+            return false;
         const int n = (int)lines.size();
         b.line = std::clamp(b.line, 1, n);
         e.line = std::clamp(e.line, 1, n);
         if (e < b)
             std::swap(b, e);
+        return true;
+    }
+    // The screen cells of a rectangle's left and right edges.
+    std::pair<int, int> edges(Position b, Position e) const {
+        const int x1 = disp(b.line, b.column), x2 = disp(e.line, e.column);
+        return {std::min(x1, x2), std::max(x1, x2)};
+    }
+    // The columns [first, last) that the cells [xl, xr) cover on line y.
+    std::pair<int, int> row(int y, std::pair<int, int> x) const {
+        return {std::min(colAt(y, x.first), len(y) + 1), std::min(colAt(y, x.second), len(y) + 1)};
+    }
+    std::string rangeText(Position b, Position e, SelectionMode m) const {
+        if (!order(b, e))
+            return "";
+        const int n = (int)lines.size();
         std::string out;
         if (m == SelectionMode::smColumn) {
-            const int xl = std::min(disp(b.line, b.column), disp(e.line, e.column));
-            const int xr = std::max(disp(b.line, b.column), disp(e.line, e.column));
+            const auto x = edges(b, e);
             for (int y = b.line; y <= e.line; ++y) {
-                const int cl = std::min(colAt(y, xl), len(y) + 1);
-                const int cr = std::min(colAt(y, xr), len(y) + 1);
+                const auto [cl, cr] = row(y, x);
                 out += (y > b.line ? "\r\n" : "") + lines[y - 1].substr(cl - 1, cr - cl);
             }
             return out;
@@ -250,28 +270,18 @@ public:
             out += "\r\n" + lines[y - 1];
         return out + "\r\n" + lines[e.line - 1].substr(0, ec - 1);
     }
-    std::string removeRange(Position b, Position e, SelectionMode m) {
-        if (lines.empty())
-            return "";
-        const int n = (int)lines.size();
-        b.line = std::clamp(b.line, 1, n);
-        e.line = std::clamp(e.line, 1, n);
-        if (e < b)
-            std::swap(b, e);
-        std::string removed = rangeText(b, e, m);
+    void removeRange(Position b, Position e, SelectionMode m) {
+        if (!order(b, e))
+            return;
         if (m == SelectionMode::smColumn) {
-            const int xl = std::min(disp(b.line, b.column), disp(e.line, e.column));
-            const int xr = std::max(disp(b.line, b.column), disp(e.line, e.column));
+            const auto x = edges(b, e);
             for (int y = b.line; y <= e.line; ++y) {
-                const int cl = std::min(colAt(y, xl), len(y) + 1);
-                const int cr = std::min(colAt(y, xr), len(y) + 1);
+                const auto [cl, cr] = row(y, x);
                 lines[y - 1].erase(cl - 1, cr - cl);
             }
-            caret = Position{colAt(b.line, xl), b.line};
+            caret = Position{colAt(b.line, x.first), b.line};
         } else if (m == SelectionMode::smLine) {
-            if (e.line - b.line + 1 == n && replaying)
-                lines.clear(); // undo of lines that went into an empty text
-            else if (e.line - b.line + 1 == n)
+            if (e.line - b.line + 1 == (int)lines.size())
                 lines.assign(1, "");
             else
                 lines.erase(lines.begin() + b.line - 1, lines.begin() + e.line);
@@ -286,12 +296,11 @@ public:
             caret = Position{bc, b.line};
         }
         collapse();
-        return removed;
     }
     Position insert(Position p, const std::string& s, SelectionMode m) {
         if (s.empty())
             return p;
-        std::vector<std::string> pieces = piecesOf(s);
+        std::vector<std::string> pieces = split(s);
         if (m == SelectionMode::smLine) {
             if (pieces.size() > 1 && pieces.back().empty())
                 pieces.pop_back();
@@ -341,32 +350,14 @@ public:
         collapse();
         return caret;
     }
-    std::string removeColumn(Position p, const std::string& text) {
-        const auto pieces = piecesOf(text);
-        const int x = disp(p.line, p.column);
-        std::vector<std::string> removed;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const int y = p.line + (int)i;
-            if (y > (int)lines.size())
-                break;
-            const int col = std::min(colAt(y, x), len(y) + 1);
-            const int count = std::min((int)pieces[i].size(), len(y) - (col - 1));
-            removed.push_back(lines[y - 1].substr(col - 1, count));
-            lines[y - 1].erase(col - 1, count);
-        }
-        caret = p;
-        collapse();
-        return join(removed);
-    }
-
     // --- operations
+    // A new text starts a new history.
     void setText(const std::string& s) {
         if (!lines.empty()) {
             lines.clear();
-            undoList.items.clear(), undoList.dropped = false;
-            redoList.items.clear(), redoList.dropped = false;
             caret = Position{};
         }
+        clearHistory();
         auto pieces = split(s);
         if (pieces.back().empty())
             pieces.pop_back();
@@ -394,237 +385,108 @@ public:
     std::int64_t selectionLength() const {
         return avail() ? posToOffset(selEnd()) - posToOffset(selBegin()) : 0;
     }
-    // The deletion of the selection as a record: line mode keeps the last line's end, column
-    // mode stores the rectangle's corners.
-    void recordDeletion() {
-        std::string t = rangeText(selBegin(), selEnd(), active);
-        Position b = selBegin(), e = selEnd();
-        if (active == SelectionMode::smLine && e.line >= (int)lines.size())
-            t += "\r\n";
-        if (active == SelectionMode::smColumn) {
-            const int xl = std::min(disp(b.line, b.column), disp(e.line, e.column));
-            const int xr = std::max(disp(b.line, b.column), disp(e.line, e.column));
-            b = Position{colAt(b.line, xl), b.line};
-            e = Position{colAt(e.line, xr), e.line};
-        }
-        add(undoList, Kind::Delete, b, e, t, active);
-    }
-    // Deleting the selection, recorded. Every line in line mode: the lines above the last one,
-    // then the last one's text, so that undo gives back no extra empty line.
-    void deleteSelection() {
+    // Removes the selection; returns the caret and selection that undo of it gives back, with
+    // their mode. Removing every line in line mode leaves one empty line, and undo then selects
+    // the lines above the last one (or, with only one line, the text it held).
+    std::optional<Place> deleteSelection() {
         const int n = (int)lines.size();
         if (n == 0)
-            return;
-        if (active == SelectionMode::smLine && n > 0 && selBegin().line <= 1 &&
-            selEnd().line >= n) {
-            if (n > 1) {
-                const Position b{1, 1}, e{1, n - 1};
-                add(undoList, Kind::Delete, b, e, rangeText(b, e, SelectionMode::smLine),
-                    SelectionMode::smLine);
-                removeRange(b, e, SelectionMode::smLine);
-            }
-            const Position b{1, 1}, e{len(1) + 1, 1};
-            add(undoList, Kind::Delete, b, e, rangeText(b, e, SelectionMode::smNormal),
-                SelectionMode::smNormal);
-            removeRange(b, e, SelectionMode::smNormal);
-            return;
+            return std::nullopt; // a selection in an empty text holds nothing to remove
+        Place undone{selEnd(), selBegin(), selEnd(), active};
+        if (active == SelectionMode::smLine && selBegin().line <= 1 && selEnd().line >= n) {
+            undone = n > 1
+                         ? Place{{1, n - 1}, {1, 1}, {1, n - 1}, SelectionMode::smLine}
+                         : Place{{len(1) + 1, 1}, {1, 1}, {len(1) + 1, 1}, SelectionMode::smNormal};
+            lines.assign(1, "");
+            caret = Position{};
+            collapse();
+        } else {
+            removeRange(selBegin(), selEnd(), active);
         }
-        recordDeletion();
-        removeRange(selBegin(), selEnd(), active);
+        return undone;
     }
-    // The blanks and lines an insertion at p adds in free space, each recorded on its own.
-    void fillFreeSpace(Position p, const std::string& s, SelectionMode m) {
+    // Puts blanks and lines where an insertion of s at p puts text in free space: blanks up to
+    // where a piece goes in, and the lines a column adds below the text. Returns where the first
+    // of them went in.
+    std::optional<Position> fillFreeSpace(Position p, const std::string& s, SelectionMode m) {
         if (s.empty() || m == SelectionMode::smLine)
-            return;
-        if (lines.empty())
+            return std::nullopt;
+        std::optional<Position> first;
+        if (lines.empty()) {
             lines.push_back("");
+            first = Position{1, 1};
+        }
         const int n = (int)lines.size();
         p.line = std::clamp(p.line, 1, n);
         auto pad = [&](int y, int column) {
             if (column - 1 <= len(y))
                 return;
             const Position at{len(y) + 1, y};
-            const Position e =
-                insert(at, std::string(column - 1 - len(y), ' '), SelectionMode::smNormal);
-            add(undoList, Kind::Insert, at, e, "", SelectionMode::smNormal);
+            insert(at, std::string(column - 1 - len(y), ' '), SelectionMode::smNormal);
+            first = first.value_or(at);
         };
         if (m == SelectionMode::smNormal) {
             pad(p.line, p.column);
-            return;
+            return first;
         }
         const auto pieces = split(s);
         const int x = disp(p.line, p.column);
         const int missing = p.line - 1 + (int)pieces.size() - n;
         if (missing > 0) {
-            const Position at{len(n) + 1, n};
-            std::string breaks;
+            first = first.value_or(Position{len(n) + 1, n});
             for (int i = 0; i < missing; ++i)
-                breaks += "\r\n";
-            const Position e = insert(at, breaks, SelectionMode::smNormal);
-            add(undoList, Kind::Insert, at, e, "", SelectionMode::smNormal);
+                lines.push_back("");
         }
         for (std::size_t i = 0; i < pieces.size(); ++i)
             if (!pieces[i].empty())
                 pad(p.line + (int)i, colAt(p.line + (int)i, x));
+        return first;
     }
     void setMode(SelectionMode m) {
         mode = active = m;
         bb = clampSel(bb);
         be = clampSel(be);
     }
-    void setSelectedText(const std::string& s) {
-        begin();
-        if (avail())
-            deleteSelection();
-        else
+    // Typing or a program's insertion (setSelectedText), and paste: the selection goes, then t
+    // goes in at the caret. A paste is recorded even when it changes nothing.
+    void replaceSelection(const std::string& t, std::optional<SelectionMode> m, bool paste) {
+        const State before = state();
+        std::optional<Place> undone;
+        bool reselects = false;
+        if (avail()) {
+            undone = deleteSelection();
+            reselects = undone.has_value();
+        } else {
             active = mode;
-        if (!s.empty()) {
-            const Position start = caret;
-            fillFreeSpace(start, s, active);
-            const Position e = insert(start, s, active);
-            add(undoList, Kind::Insert, start, e,
-                active == SelectionMode::smColumn ? join(split(s)) : "", active);
         }
-        end();
+        const Change first = reselects ? Change::Delete : Change::Insert;
+        const SelectionMode im =
+            paste ? (t.empty() ? SelectionMode::smNormal : m.value_or(active)) : active;
+        const Position start = caret;
+        const bool nothing = paste && t.empty() && !undone;
+        if (!t.empty()) {
+            const std::optional<Position> padded = fillFreeSpace(start, t, im);
+            insert(start, t, im);
+            if (!undone) {
+                const Position at = padded.value_or(start);
+                undone = Place{at, at, at, active};
+            }
+        } else if (paste && !undone) {
+            undone = Place{start, start, start, active};
+        }
+        if (undone)
+            recorded(before, *undone, reselects, first, t.empty() ? first : Change::Insert, paste,
+                     nothing);
+    }
+    void setSelectedText(const std::string& s) { replaceSelection(s, std::nullopt, false); }
+    void paste(const std::string& t, std::optional<SelectionMode> m) {
+        replaceSelection(t, m, true);
     }
     void clearAll() {
         lines.clear();
-        undoList.items.clear(), undoList.dropped = false;
-        redoList.items.clear(), redoList.dropped = false;
+        clearHistory();
         caret = bb = be = Position{};
         setModified(false);
-    }
-    void undoOne() {
-        replaying = true;
-        undoOneRecord();
-        replaying = false;
-    }
-    void redoOne() {
-        replaying = true;
-        redoOneRecord();
-        replaying = false;
-    }
-    void undoOneRecord() {
-        Record r = undoList.items.back();
-        undoList.items.pop_back();
-        if (r.kind == Kind::Insert || r.kind == Kind::Paste) {
-            std::string removed = r.mode == SelectionMode::smColumn
-                                      ? removeColumn(r.start, r.text)
-                                      : removeRange(r.start, r.end, r.mode);
-            caret = clampCaret(r.start), bb = be = clampSel(r.start);
-            add(redoList, r.kind, r.start, r.end, removed, r.mode);
-        } else if (r.kind == Kind::Delete) {
-            const bool column = r.mode == SelectionMode::smColumn;
-            insert(column ? r.start : (r.end < r.start ? r.end : r.start), r.text, r.mode);
-            active = r.mode;
-            caret = clampCaret(r.end), bb = clampSel(r.start), be = clampSel(r.end);
-            add(redoList, r.kind, r.start, r.end, column ? r.text : "", r.mode);
-        } else if (r.kind == Kind::GroupBreak) {
-            redoList.items.push_back(r);
-        } else {
-            add(redoList, r.kind, r.start, r.end, "", r.mode);
-        }
-    }
-    void redoOneRecord() {
-        Record r = redoList.items.back();
-        redoList.items.pop_back();
-        if (r.kind == Kind::Insert || r.kind == Kind::Paste) {
-            insert(r.start, r.text, r.mode);
-            add(undoList, r.kind, r.start, r.end, r.mode == SelectionMode::smColumn ? r.text : "",
-                r.mode);
-        } else if (r.kind == Kind::Delete) {
-            const bool toLastLine = r.mode == SelectionMode::smLine &&
-                                    std::max(r.start.line, r.end.line) >= (int)lines.size();
-            std::string removed = r.mode == SelectionMode::smColumn
-                                      ? removeColumn(r.start, r.text)
-                                      : removeRange(r.start, r.end, r.mode);
-            if (toLastLine)
-                removed += "\r\n";
-            add(undoList, r.kind, r.start, r.end, removed, r.mode);
-        } else if (r.kind == Kind::GroupBreak) {
-            if (undoList.items.empty() || undoList.items.back().kind != Kind::GroupBreak)
-                undoList.items.push_back(r);
-        } else {
-            add(undoList, r.kind, r.start, r.end, "", r.mode);
-        }
-    }
-    void undo() {
-        if (!undoList.items.empty() && undoList.items.back().kind == Kind::GroupBreak) {
-            redoList.items.push_back(undoList.items.back());
-            undoList.items.pop_back();
-            recompute();
-        }
-        if (undoList.items.empty())
-            return;
-        const auto first = undoList.items.back().number;
-        const bool paste = undoList.items.back().kind == Kind::PasteEnd;
-        const auto saved = redoList.block;
-        redoList.block = first;
-        for (;;) {
-            const Kind k = undoList.items.back().kind;
-            undoOne();
-            if (undoList.items.empty())
-                break;
-            const Record& next = undoList.items.back();
-            const bool more =
-                paste ? next.kind != Kind::PasteBegin : (next.number == first || next.kind == k);
-            if (!more)
-                break;
-        }
-        if (paste && !undoList.items.empty() && undoList.items.back().kind == Kind::PasteBegin) {
-            undoOne();
-            recompute();
-        }
-        redoList.block = saved;
-    }
-    void redo() {
-        if (redoList.items.empty())
-            return;
-        const auto first = redoList.items.back().number;
-        const bool paste = redoList.items.back().kind == Kind::PasteBegin;
-        const auto saved = undoList.block;
-        undoList.block = first;
-        undoList.insideRedo = true;
-        for (;;) {
-            const Kind k = redoList.items.back().kind;
-            redoOne();
-            if (redoList.items.empty())
-                break;
-            const Record& next = redoList.items.back();
-            const bool more =
-                paste ? next.kind != Kind::PasteEnd : (next.number == first || next.kind == k);
-            if (!more)
-                break;
-        }
-        if (paste && !redoList.items.empty() && redoList.items.back().kind == Kind::PasteEnd) {
-            redoOne();
-            recompute();
-        }
-        undoList.insideRedo = false;
-        undoList.block = saved;
-        if (!redoList.items.empty() && redoList.items.back().kind == Kind::GroupBreak) {
-            Record gb = redoList.items.back();
-            redoList.items.pop_back();
-            if (undoList.items.empty() || undoList.items.back().kind != Kind::GroupBreak)
-                undoList.items.push_back(gb);
-            recompute();
-        }
-    }
-    void paste(const std::string& t, std::optional<SelectionMode> m) {
-        begin();
-        add(undoList, Kind::PasteBegin, caret, caret, "", active);
-        if (avail())
-            deleteSelection();
-        else
-            active = mode;
-        const SelectionMode pm = t.empty() ? SelectionMode::smNormal : m.value_or(active);
-        const Position start = caret;
-        fillFreeSpace(start, t, pm);
-        const Position e = insert(start, t, pm);
-        add(undoList, Kind::Paste, start, e, pm == SelectionMode::smColumn ? join(split(t)) : "",
-            pm);
-        add(undoList, Kind::PasteEnd, caret, caret, "", active);
-        end();
     }
 };
 

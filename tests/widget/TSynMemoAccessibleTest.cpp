@@ -21,12 +21,13 @@ namespace {
 
 // Plays the text changes an editor reports onto a copy of its text, as a screen reader keeps its
 // own; the copy must stay equal to the editor's text. It watches the model after the editor.
-struct ChangeMirror : EditorObserver {
+struct ChangeMirror {
     explicit ChangeMirror(EditorModel& m) : model(m), text(m.text()), length(m.textLength()) {
-        model.addObserver(this);
+        subscription = model.subscribe([this](const ModelChange& c) { modelChanged(c); });
     }
-    ~ChangeMirror() override { model.removeObserver(this); }
-    void modelChanged(const ModelChange& change) override {
+    ChangeMirror(const ChangeMirror&) = delete;
+    ChangeMirror& operator=(const ChangeMirror&) = delete;
+    void modelChanged(const ModelChange& change) {
         if (const auto c = textChangeOf(model, change, length))
             text.replace(static_cast<std::size_t>(c->position),
                          static_cast<std::size_t>(c->removed), c->inserted);
@@ -35,6 +36,7 @@ struct ChangeMirror : EditorObserver {
     EditorModel& model;
     std::string text;
     std::int64_t length;
+    Subscription subscription;
 };
 
 class Accessible : public ::testing::Test {

@@ -79,6 +79,23 @@ TEST(Paint, ProgramGutterStartsWithInactiveCaptionText) {
     EXPECT_EQ(img.pixelColor(0, img.height() - 2), toQColor(clInactiveCaptionText));
 }
 
+// A long token is drawn in its own cells: the font's fractional advance does not let its last
+// characters drift left of their cells, which left a gap before the next token.
+TEST(Paint, LongTokenEndsInItsLastCell) {
+    OneTokenHighlighter h;
+    auto m = programEditor({"", std::string(60, '#')}, QSize(1000, 300));
+    m->setHighlighter(&h);
+    const QImage img = m->renderToImage();
+    int lastInk = -1;
+    for (int y = m->lineHeight(); y < 2 * m->lineHeight(); ++y)
+        for (int x = m->textStart(); x < img.width(); ++x)
+            if (img.pixelColor(x, y).lightness() < 128)
+                lastInk = std::max(lastInk, x);
+    EXPECT_GE(lastInk, m->textStart() + 59 * m->charWidth());
+    EXPECT_LT(lastInk, m->textStart() + 60 * m->charWidth());
+    m->setHighlighter(nullptr);
+}
+
 TEST(Paint, RightEdgeAtColumn80) {
     auto m = programEditor({"a"}, QSize(1000, 300));
     const QImage img = m->renderToImage();

@@ -101,14 +101,17 @@ TEST(HighlighterLifetime, EitherMayBeDestroyedFirst) {
     auto html = std::make_unique<TSynHTMLSyn>();
     auto first = programEditor({"<b>x</b>"});
     first->setHighlighter(html.get());
-    first.reset();
-    html->KeyAttri->setForeground(clRed); // the closed editor's listener stays quiet
+    EXPECT_EQ(html->listenerCount(), 1u);
+    first.reset(); // the closed editor's listener is gone
+    EXPECT_EQ(html->listenerCount(), 0u);
+    html->KeyAttri->setForeground(clRed);
     auto second = programEditor({"<b>x</b>"});
     second->setHighlighter(html.get());
+    second->setHighlighter(html.get()); // setting it again keeps one listener
+    EXPECT_EQ(html->listenerCount(), 1u);
     second->renderToImage();
-    html.reset();
+    html.reset(); // then the editor goes without touching the highlighter
     second.reset();
-    SUCCEED();
 }
 
 } // namespace
