@@ -1,5 +1,7 @@
 #include "app/RecoveryWriter.h"
 
+#include "app/WriteAll.h"
+
 #include "editor/widget/TSynMemo.h"
 
 #include <QDateTime>
@@ -22,19 +24,11 @@ constexpr std::size_t kChunk = 64 * 1024;
 // step's time is checked often.
 constexpr int kBatchLines = 1024;
 
-bool writeAll(int fd, const char* p, std::size_t n, std::int64_t at, std::string* error) {
-    while (n > 0) {
-        const ssize_t w = at >= 0 ? ::pwrite(fd, p, n, at) : ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = std::strerror(errno);
-            return false;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-        if (at >= 0)
-            at += w;
+// Writes the bytes at the descriptor's offset, or at `at` when that is 0 or more.
+bool writeAt(int fd, const std::string& bytes, std::int64_t at, std::string* error) {
+    if ((at >= 0 && ::lseek(fd, at, SEEK_SET) < 0) || !writeAll(fd, bytes.data(), bytes.size())) {
+        *error = std::strerror(errno);
+        return false;
     }
     return true;
 }
@@ -233,7 +227,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     job_->headerSize = header.size();
     job_->lines = model.lineCount();
     job_->length = model.textLength();
-    if (!writeAll(fd, header.data(), header.size(), -1, &error)) {
+    if (!writeAt(fd, header, -1, &error)) {
         fail(error);
         return;
     }
@@ -306,7 +300,7 @@ bool RecoveryWriter::step(const EditorModel& model) {
 
 bool RecoveryWriter::flush() {
     std::string error;
-    if (!writeAll(job_->fd, buffer_.data(), buffer_.size(), -1, &error)) {
+    if (!writeAt(job_->fd, buffer_, -1, &error)) {
         fail(error);
         return false;
     }
@@ -332,7 +326,7 @@ void RecoveryWriter::complete(const EditorModel& model) {
         return;
     }
     std::string error;
-    if (!writeAll(job_->fd, header.data(), header.size(), 0, &error)) {
+    if (!writeAt(job_->fd, header, 0, &error)) {
         fail(error);
         return;
     }
