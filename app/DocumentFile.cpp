@@ -1,5 +1,6 @@
 #include "app/DocumentFile.h"
 
+#include "app/WriteAll.h"
 #include "editor/document/EditorModel.h"
 
 #include <QDir>
@@ -123,20 +124,6 @@ struct Fd {
             ::close(fd);
     }
 };
-
-bool writeAll(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
 
 // Writes every line and its CR LF from the descriptor's current offset; false with errno set
 // when a write failed. Lines are gathered into chunks by hand: a std::string append per line and

@@ -2,6 +2,7 @@
 
 #include "app/DocumentFile.h"
 #include "app/IniFile.h"
+#include "app/RecoveryWriter.h"
 #include "app/SingleInstance.h"
 #include "app/TAdvPageControl.h"
 #include "app/TAdvTabSheet.h"
@@ -111,6 +112,7 @@ TForm1::TForm1(StartOptions options, QWidget* parent)
     createToolBar();
     createStatusBar();
     createCompletion();
+    createRecovery();
     createPageControl();
     installEditingCommands(*this);
     finishEditingButtons();
@@ -118,6 +120,8 @@ TForm1::TForm1(StartOptions options, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // Pages that go with the window were not closed: their recovery copies stay.
+    recovery_.reset();
     // The editors use the highlighter and the menus that this window owns: they go first.
     delete AdvPageControl1;
     AdvPageControl1 = nullptr;
@@ -381,6 +385,8 @@ void TForm1::hookEditor(TSynMemo* editor) {
     connect(editor, &TSynMemo::OnKeyUp, this, [this] { unguarded([&] { SynMemo1KeyUp(); }); });
     connect(editor, &TSynMemo::OnMouseCursor, this,
             [this] { unguarded([&] { SynMemo1MouseCursor(); }); });
+    if (recovery_)
+        recovery_->watch(editor);
 }
 
 QString TForm1::iniPath(const char* name) const {

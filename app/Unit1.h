@@ -28,6 +28,8 @@ class QToolBar;
 namespace varlo {
 
 class HandOffServer;
+class RecoveryWriter;
+struct RecoveryRecord;
 class IniWriteError;
 class TAdvPageControl;
 class TAdvTabSheet;
@@ -45,6 +47,8 @@ struct StartOptions {
     QStringList arguments;
     // Whether later starts can reach this window (the real program; tests leave it off).
     bool acceptHandOff = false;
+    // The folder of recovery copies of unsaved pages; empty: none are written or offered.
+    QString recoveryDir;
 };
 
 class TForm1 : public QMainWindow, public EditingHost {
@@ -161,6 +165,13 @@ public:
     // The about window, made on its first use and kept.
     TSved* Sved = nullptr;
 
+    // --- Recovery copies of unsaved pages
+    // Offers the copies that a run which ended without saving left behind (after the window is
+    // up, in the first instance only).
+    void OfferRecovery();
+    // Nullptr without a recovery folder.
+    RecoveryWriter* Recovery() const { return recovery_.get(); }
+
     // --- Hand-off messages and bringing the window to the front
     void WMBringToFront();
     void WMCopyData(const QString& path);
@@ -218,6 +229,9 @@ private:
     void readInto(TSynMemo* editor, const QString& path);
     void loadFile(TAdvTabSheet* page, const QString& path);
     void rememberDiskState(TAdvTabSheet* page, const QString& path);
+    void createRecovery();
+    RecoveryRecord describePage(const TSynMemo* editor) const;
+    void showNote(const QString& text);
     bool mayOverwrite(TAdvTabSheet* page, const QString& path);
     void focusActiveEditor();
     void writeHandle(qint64 handle);
@@ -233,6 +247,7 @@ private:
     std::vector<TSynCustomHighlighter*> highlighters_;
     QStringList highlighterCaptions_;
     std::unique_ptr<HistoryMenu> history_;
+    std::unique_ptr<RecoveryWriter> recovery_;
     HandOffServer* handOff_ = nullptr;
     QAction* undoRedoSlot_ = nullptr;
     QAction* tagsSlot_ = nullptr;

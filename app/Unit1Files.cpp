@@ -2,6 +2,7 @@
 // and the recent-files entries.
 
 #include "app/DocumentFile.h"
+#include "app/RecoveryWriter.h"
 #include "app/TAdvPageControl.h"
 #include "app/TAdvTabSheet.h"
 #include "app/Unit1.h"
@@ -43,6 +44,9 @@ void TForm1::loadFile(TAdvTabSheet* page, const QString& path) {
 void TForm1::rememberDiskState(TAdvTabSheet* page, const QString& path) {
     page->DiskState = FileIdentity::of(path);
     page->SeenState = page->DiskState;
+    // The page holds what its file holds: a recovery copy has nothing more to keep.
+    if (recovery_)
+        recovery_->forget(page->editor());
 }
 
 void TForm1::OpenDocument() {

@@ -3,20 +3,24 @@
 
 #include "app/IniFile.h"
 #include "app/QtRussian.h"
+#include "app/RecoveryStore.h"
 #include "app/SingleInstance.h"
 #include "app/Unit1.h"
 #include "resources/Pictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -91,6 +95,9 @@ int main(int argc, char** argv) {
     options.failsDir = failsDir();
     options.arguments = app.arguments().mid(1);
     options.acceptHandOff = true;
+    options.recoveryDir = QFile::decodeName(
+        varlo::RecoveryStore::defaultFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
+            .c_str());
     varlo::TForm1 form(options);
 
     // A termination request (a session ending, kill) closes the window the ordinary way: the
@@ -111,5 +118,8 @@ int main(int argc, char** argv) {
     }
 
     form.show();
+    // Only this instance runs now: copies in the recovery folder are of runs that ended without
+    // saving their pages. They are offered once the window is up.
+    QTimer::singleShot(0, &form, [&form] { form.OfferRecovery(); });
     return app.exec();
 }

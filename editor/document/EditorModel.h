@@ -6,6 +6,7 @@
 #include "editor/document/LineStore.h"
 #include "editor/document/TSynUndoList.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,12 @@ public:
     // Calls f(std::string_view) with every line in order, without copying them.
     template <typename F> void forEachLine(F&& f) const {
         lines_.visit(0, lines_.count(), std::forward<F>(f));
+    }
+    // The same for the lines [from, to) (0-based), clamped to the list.
+    template <typename F> void forEachLine(int from, int to, F&& f) const {
+        const int last = std::min(to, lineCount());
+        if (from >= 0 && from < last)
+            lines_.visit(from, last, std::forward<F>(f));
     }
     // Writes line i (0-based); i == lineCount() appends. Not recorded.
     void putLine(int i, std::string_view s);

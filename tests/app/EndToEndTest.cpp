@@ -1,7 +1,9 @@
-// Starts the real program twice on a private X display, with a private runtime folder and a
-// private copy of the program folder (so its Fails folder is this test's own).
+// Starts the real program twice on a private X display, with a private runtime folder, state
+// folder (for the recovery copies) and a private copy of the program folder (so its Fails folder
+// is this test's own).
 
 #include "app/IniFile.h"
+#include "app/RecoveryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -88,6 +91,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ROOT"), root_.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r_.filePath(QStringLiteral("rt")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), r_.filePath(QStringLiteral("state")));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -167,6 +171,7 @@ TEST(EndToEnd, SecondStartHandsItsFileToTheFirst) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ROOT"), root.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.filePath(QStringLiteral("rt")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), r.filePath(QStringLiteral("state")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -336,6 +341,7 @@ TEST(EndToEnd, EditingWithAScreenReaderReadingAlong) {
     env.insert(QStringLiteral("ROOT"), root.path());
     env.insert(QStringLiteral("CLIENT"), QStringLiteral(VARLO_TEST_DATA "/screen_reader.py"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.filePath(QStringLiteral("rt")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), r.filePath(QStringLiteral("state")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     p.setProcessEnvironment(env);
@@ -351,5 +357,127 @@ TEST(EndToEnd, EditingWithAScreenReaderReadingAlong) {
     EXPECT_GT(std::atoi(facts["EVENTS"].c_str()), 100) << "the client heard the editor";
     EXPECT_EQ(facts["NAME"], "page.html") << "the editor is named after its page";
 }
+
+// Typing into a saved page and a new one, killed once the recovery copies are there, started
+// again: the restore brings back both pages, and a copy taken by the restored program matches
+// the first one byte for byte (with one marker typed at the restored caret). Then the copies
+// are discarded. With the file changed on disk in between, the page still gets the copy's text.
+const char kRecoveryScript[] = R"sh(
+rec="$XDG_STATE_HOME/varlo/recovery"
+copies() { ls "$rec" 2>/dev/null | grep -c '\.vrc$'; }
+win() { xdotool search --name "^Varlo - $1\$" 2>/dev/null | head -1; }
+focus() { title=$1; wait_for '[ -n "$(win "$title")" ]' && xdotool windowfocus --sync "$(win "$title")" && sleep 0.3; }
+keys() { xdotool key --delay 30 "$@"; }
+type() { xdotool type --delay 30 "$1"; }
+# The program's own pid (as_user runs it in a subshell): the one that owns its windows.
+killed() { pid=$(xdotool search --name '^Varlo - ' getwindowpid 2>/dev/null | head -1); kill -KILL $pid; wait_for '! kill -0 $pid 2>/dev/null'; }
+as_user ./app/varlo a.html &
+focus a.html && echo "STARTED=yes"
+type "ab"
+keys ctrl+n
+focus "страница 2"
+type "new page"; keys Return; type "second line"; keys Home
+wait_for '[ "$(copies)" = 2 ]' && echo "COPIED=yes"
+killed
+cp -r "$rec" first
+[ "$CHANGE" = 1 ] && printf '<p>changed</p>\r\n' > a.html
+
+as_user ./app/varlo &
+focus "восстановление страниц" && echo "OFFERED=yes"
+keys Return
+focus "страница 2 " && echo "RESTORED=yes"
+type "Z"
+wait_for 'grep -lq "Zsecond" "$rec"/*.vrc' && echo "RECOPIED=yes"
+killed
+cp -r "$rec" second
+
+as_user ./app/varlo &
+focus "восстановление страниц" && echo "OFFERED_AGAIN=yes"
+# The list has the focus; the third button discards, and the question defaults to Yes.
+keys Tab Tab Tab space
+sleep 1
+keys Return
+focus "страница 1" && echo "DISCARDED=$(copies)"
+pid=$(xdotool search --name '^Varlo - ' getwindowpid | head -1)
+kill -TERM $pid; wait_for '! kill -0 $pid 2>/dev/null' && echo "QUIT=0"
+echo "LEFT=$(ls -A "$rec" | grep -v '^damaged$' | wc -l)"
+)sh";
+
+// The records and texts of the copies in one folder, by page number.
+std::map<int, std::pair<varlo::RecoveryRecord, std::string>> copiesIn(const QString& folder) {
+    std::map<int, std::pair<varlo::RecoveryRecord, std::string>> out;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.vrc")}, QDir::Files)) {
+        QFile f(QDir(folder).filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const std::string bytes = f.readAll().toStdString();
+        std::size_t size = 0;
+        if (const auto r = varlo::RecoveryFormat::decodeHeader(bytes, &size))
+            out[r->page] = {*r, bytes.substr(size)};
+    }
+    return out;
+}
+
+class EndToEndRecovery : public testing::TestWithParam<bool> {};
+
+TEST_P(EndToEndRecovery, KilledProgramGetsItsPagesBack) {
+    std::string why;
+    if (!canRun(why))
+        GTEST_SKIP() << why;
+    const bool changed = GetParam();
+    ProgramRun run;
+    const std::string script =
+        std::string("CHANGE=") + (changed ? "1" : "0") + "\n" + kRecoveryScript;
+    ASSERT_TRUE(run.prepare(script.c_str(), {"a.html"}));
+    const QByteArray out = run.run();
+    auto facts = parse(out);
+    SCOPED_TRACE(out.toStdString());
+    for (const char* step :
+         {"STARTED", "COPIED", "OFFERED", "RESTORED", "RECOPIED", "OFFERED_AGAIN"})
+        EXPECT_EQ(facts[step], "yes") << step;
+    EXPECT_EQ(facts["DISCARDED"], "0") << "no copy left after the discard";
+    EXPECT_EQ(facts["QUIT"], "0");
+    EXPECT_EQ(facts["LEFT"], "0") << "nothing left in the folder after a clean quit";
+
+    const auto first = copiesIn(run.path("first"));
+    const auto second = copiesIn(run.path("second"));
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    const auto& [saved, savedText] = first.at(1);
+    EXPECT_EQ(savedText, "ab<p>text</p>");
+    EXPECT_EQ(saved.caption, "a.html ");
+    EXPECT_EQ(saved.path, run.path("a.html").toStdString());
+    EXPECT_EQ(saved.caretColumn, 3);
+    EXPECT_TRUE(saved.fileKnown);
+    const auto& [fresh, freshText] = first.at(2);
+    EXPECT_EQ(freshText, "new page\r\nsecond line");
+    EXPECT_EQ(fresh.caption, "страница 2 ");
+    EXPECT_EQ(fresh.path, "");
+    EXPECT_EQ(fresh.caretLine, 2);
+    EXPECT_EQ(fresh.caretColumn, 1);
+
+    // What the restored program held: the same pages, texts, captions, paths and carets.
+    const auto& [again, againText] = second.at(1);
+    EXPECT_EQ(againText, savedText);
+    EXPECT_EQ(again.caption, saved.caption);
+    EXPECT_EQ(again.path, saved.path);
+    EXPECT_EQ(std::pair(again.caretLine, again.caretColumn),
+              std::pair(saved.caretLine, saved.caretColumn));
+    EXPECT_EQ(std::tuple(again.fileSize, again.fileModifiedNs, again.fileInode),
+              std::tuple(saved.fileSize, saved.fileModifiedNs, saved.fileInode))
+        << "the page still knows the file as it read it";
+    const auto& [page2, page2Text] = second.at(2);
+    EXPECT_EQ(page2Text, "new page\r\nZsecond line") << "the marker went in at the caret";
+    EXPECT_EQ(page2.caption, fresh.caption);
+    EXPECT_EQ(page2.path, "");
+    EXPECT_EQ(run.bytes("a.html"),
+              changed ? QByteArray("<p>changed</p>\r\n") : QByteArray(ProgramRun::kPage))
+        << "the file itself is not touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileOnDisk, EndToEndRecovery, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ChangedMeanwhile" : "Unchanged";
+                         });
 
 } // namespace

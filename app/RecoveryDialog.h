@@ -1,0 +1,49 @@
+#pragma once
+
+// The question at start when copies of unsaved pages were left by a run that ended without
+// saving them: the pages in a list (caption, file, time of the copy, size, and a note where the
+// file changed on disk since), each with a check box, and the choice what to do with them.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QPushButton;
+class QTreeWidget;
+
+namespace varlo {
+
+class RecoveryDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Row {
+        QString caption;
+        QString path; // empty: the page had no file
+        QString time;
+        QString size;
+        QString note; // empty: nothing to say
+    };
+    // Later keeps every copy for the next start; the other choices act on the pages as named.
+    enum class Choice { RestoreAll, RestoreChecked, DiscardChecked, Later };
+
+    RecoveryDialog(const QList<Row>& rows, QWidget* parent);
+
+    Choice choice() const { return choice_; }
+    // One entry per row, in the rows' order.
+    std::vector<bool> checked() const;
+
+    QTreeWidget* List = nullptr;
+    QPushButton* RestoreAllButton = nullptr;
+    QPushButton* RestoreCheckedButton = nullptr;
+    QPushButton* DiscardButton = nullptr;
+    QPushButton* LaterButton = nullptr;
+
+private:
+    void choose(Choice choice);
+
+    Choice choice_ = Choice::Later;
+};
+
+} // namespace varlo

@@ -1,0 +1,390 @@
+#include "app/RecoveryWriter.h"
+
+#include "app/WriteAll.h"
+
+#include "editor/widget/TSynMemo.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include <unistd.h>
+
+namespace varlo {
+
+namespace {
+
+// The buffer is written out when it holds this much, and a longer line goes in pieces of it:
+// one step stays well inside a slice even where every page of the buffer is touched afresh.
+constexpr std::size_t kChunk = 64 * 1024;
+// Lines looked at per step: enough that short lines cost no call each, few enough that the
+// step's time is checked often.
+constexpr int kBatchLines = 1024;
+
+// Writes the bytes at the descriptor's offset, or at `at` when that is 0 or more.
+bool writeAt(int fd, const std::string& bytes, std::int64_t at, std::string* error) {
+    if ((at >= 0 && ::lseek(fd, at, SEEK_SET) < 0) || !writeAll(fd, bytes.data(), bytes.size())) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+struct RecoveryWriter::Job {
+    const TSynMemo* editor = nullptr;
+    int page = 0;
+    std::uint64_t changes = 0;
+    int fd = -1;
+    std::size_t headerSize = 0;
+    // What the text was when the copy began; a model that differs has changed without telling.
+    int lines = 0;
+    std::int64_t length = 0;
+    // Where the next step goes on: the line and, inside a long line, the column (0-based).
+    int line = 0;
+    int col = 0;
+    std::int64_t written = 0;
+};
+
+struct RecoveryWriter::Commit {
+    std::thread thread;
+    const TSynMemo* editor = nullptr;
+    int page = 0;
+    std::uint64_t changes = 0;
+    bool forgotten = false;
+    // Set by the thread before it signals; read after the join.
+    bool ok = false;
+    std::string error;
+};
+
+RecoveryWriter::RecoveryWriter(std::unique_ptr<RecoveryStore> store, Describe describe,
+                               QObject* parent)
+    : QObject(parent), store_(std::move(store)), describe_(std::move(describe)) {
+    clock_.start();
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryWriter::onTimer);
+    sliceTimer_.setSingleShot(true);
+    sliceTimer_.setInterval(1);
+    sliceTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&sliceTimer_, &QTimer::timeout, this, &RecoveryWriter::slice);
+}
+
+RecoveryWriter::~RecoveryWriter() {
+    if (job_) {
+        ::close(job_->fd);
+        ::unlink(store_->tempPath(job_->page).c_str());
+    }
+    if (commit_) {
+        commit_->thread.join();
+        if (commit_->forgotten)
+            store_->removeCopy(commit_->page);
+    }
+    store_->close();
+}
+
+void RecoveryWriter::setDelays(int idleMs, int longestMs, int retryMs) {
+    idleMs_ = idleMs;
+    longestMs_ = longestMs;
+    retryMs_ = retryMs;
+    if (retryAtMs_ > 0)
+        retryAtMs_ = std::min(retryAtMs_, now() + retryMs_);
+    schedule();
+}
+
+void RecoveryWriter::watch(TSynMemo* editor) {
+    Page& p = pages_[editor];
+    p.number = editor->Tag();
+    connect(editor, &TSynMemo::OnChange, this, [this, editor] { changed(editor); });
+    connect(editor, &QObject::destroyed, this, [this, editor] {
+        forget(editor);
+        pages_.erase(editor);
+    });
+}
+
+void RecoveryWriter::changed(const TSynMemo* editor) {
+    auto it = pages_.find(editor);
+    if (it == pages_.end())
+        return;
+    Page& p = it->second;
+    ++p.changes;
+    p.lastChangeMs = now();
+    if (p.firstUncopiedMs < 0)
+        p.firstUncopiedMs = p.lastChangeMs;
+    // Only the timer is touched here: a copy in progress notices the change in its next slice.
+    if (!job_ && !commit_)
+        schedule();
+}
+
+void RecoveryWriter::forget(const TSynMemo* editor) {
+    auto it = pages_.find(editor);
+    if (it == pages_.end())
+        return;
+    Page& p = it->second;
+    if (job_ && job_->editor == editor)
+        drop();
+    if (commit_ && commit_->page == p.number)
+        commit_->forgotten = true;
+    if (store_->isOpen())
+        store_->removeCopy(p.number);
+    p.copied = p.changes;
+    p.firstUncopiedMs = -1;
+    schedule();
+}
+
+void RecoveryWriter::adopt(TSynMemo* editor, const RecoveryStore::Orphan& orphan) {
+    auto it = pages_.find(editor);
+    if (it == pages_.end())
+        return;
+    std::string error;
+    if (store_->open(&error))
+        store_->adopt(orphan, it->second.number);
+    // The copy's header still names the old page; a fresh copy follows after the idle time.
+    changed(editor);
+}
+
+bool RecoveryWriter::settled() const {
+    if (job_ || commit_)
+        return false;
+    return std::none_of(pages_.begin(), pages_.end(), [](const auto& entry) {
+        return entry.second.changes != entry.second.copied;
+    });
+}
+
+std::int64_t RecoveryWriter::dueAt(const Page& p) const {
+    const std::int64_t due = std::min(p.lastChangeMs + idleMs_, p.firstUncopiedMs + longestMs_);
+    return std::max(due, retryAtMs_);
+}
+
+void RecoveryWriter::schedule() {
+    if (job_ || commit_)
+        return;
+    std::int64_t due = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [editor, p] : pages_)
+        if (p.changes != p.copied)
+            due = std::min(due, dueAt(p));
+    if (due == std::numeric_limits<std::int64_t>::max()) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(static_cast<int>(std::clamp<std::int64_t>(due - now(), 0, 1 << 30)));
+}
+
+void RecoveryWriter::onTimer() {
+    if (job_ || commit_)
+        return;
+    const TSynMemo* chosen = nullptr;
+    std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [editor, p] : pages_) {
+        if (p.changes != p.copied && dueAt(p) < earliest) {
+            earliest = dueAt(p);
+            chosen = editor;
+        }
+    }
+    if (!chosen || earliest > now()) {
+        schedule();
+        return;
+    }
+    begin(chosen);
+}
+
+void RecoveryWriter::begin(const TSynMemo* editor) {
+    QElapsedTimer held;
+    held.start();
+    Page& p = pages_[editor];
+    const EditorModel& model = editor->model();
+    // Back at the saved text (undone, or saved by a path that does not tell): no copy needed.
+    if (!model.isModified()) {
+        if (store_->isOpen())
+            store_->removeCopy(p.number);
+        p.copied = p.changes;
+        p.firstUncopiedMs = -1;
+        schedule();
+        return;
+    }
+    std::string error;
+    if (!store_->open(&error)) {
+        fail(error);
+        return;
+    }
+    RecoveryRecord record = describe_(editor);
+    record.page = p.number;
+    record.textLength = model.textLength();
+    const std::string header = RecoveryFormat::encodeHeader(record);
+    const int fd = store_->createTemp(p.number, &error);
+    if (fd < 0) {
+        fail(error);
+        return;
+    }
+    job_ = std::make_unique<Job>();
+    job_->editor = editor;
+    job_->page = p.number;
+    job_->changes = p.changes;
+    job_->fd = fd;
+    job_->headerSize = header.size();
+    job_->lines = model.lineCount();
+    job_->length = model.textLength();
+    if (!writeAt(fd, header, -1, &error)) {
+        fail(error);
+        return;
+    }
+    buffer_.clear();
+    if (buffer_.capacity() < 2 * kChunk)
+        buffer_.reserve(2 * kChunk);
+    longestHoldNs_ = std::max<std::int64_t>(longestHoldNs_, held.nsecsElapsed());
+    sliceTimer_.start();
+}
+
+void RecoveryWriter::slice() {
+    if (!job_)
+        return;
+    QElapsedTimer held;
+    held.start();
+    auto it = pages_.find(job_->editor);
+    const bool same = it != pages_.end() && it->second.changes == job_->changes &&
+                      job_->editor->model().lineCount() == job_->lines &&
+                      job_->editor->model().textLength() == job_->length;
+    if (!same) {
+        drop();
+        schedule();
+        return;
+    }
+    const EditorModel& model = job_->editor->model();
+    while (job_->line < job_->lines) {
+        if (!step(model))
+            return;
+        if (held.nsecsElapsed() >= sliceBudget_.count()) {
+            longestHoldNs_ = std::max<std::int64_t>(longestHoldNs_, held.nsecsElapsed());
+            sliceTimer_.start();
+            return;
+        }
+    }
+    complete(model);
+    longestHoldNs_ = std::max<std::int64_t>(longestHoldNs_, held.nsecsElapsed());
+}
+
+// Puts one batch of short lines, or one piece of a long line, into the buffer.
+bool RecoveryWriter::step(const EditorModel& model) {
+    Job& j = *job_;
+    const int length = model.lineLength(j.line);
+    if (j.col > 0 || static_cast<std::size_t>(length) > kChunk) {
+        if (j.col == 0 && j.line > 0)
+            buffer_ += "\r\n";
+        const int n = std::min(static_cast<int>(kChunk), length - j.col);
+        buffer_ += model.linePart(j.line, j.col, n);
+        j.col += n;
+        if (j.col >= length) {
+            j.col = 0;
+            ++j.line;
+        }
+    } else {
+        int next = j.line;
+        bool stopped = false;
+        model.forEachLine(j.line, std::min(j.lines, j.line + kBatchLines), [&](std::string_view s) {
+            if (stopped || s.size() > kChunk || buffer_.size() >= kChunk) {
+                stopped = true;
+                return;
+            }
+            if (next > 0)
+                buffer_ += "\r\n";
+            buffer_.append(s);
+            ++next;
+        });
+        j.line = next;
+    }
+    return buffer_.size() < kChunk || flush();
+}
+
+bool RecoveryWriter::flush() {
+    std::string error;
+    if (!writeAt(job_->fd, buffer_, -1, &error)) {
+        fail(error);
+        return false;
+    }
+    job_->written += static_cast<std::int64_t>(buffer_.size());
+    buffer_.clear();
+    return true;
+}
+
+void RecoveryWriter::complete(const EditorModel& model) {
+    if (!flush())
+        return;
+    RecoveryRecord record = describe_(job_->editor);
+    record.page = job_->page;
+    record.textLength = job_->written;
+    record.takenAtMs = QDateTime::currentMSecsSinceEpoch();
+    const std::string header = RecoveryFormat::encodeHeader(record);
+    // The caption or path changed without a text change: the reserved header does not fit, so
+    // the copy is taken again.
+    if (header.size() != job_->headerSize || job_->written != model.textLength()) {
+        const TSynMemo* editor = job_->editor;
+        drop();
+        begin(editor);
+        return;
+    }
+    std::string error;
+    if (!writeAt(job_->fd, header, 0, &error)) {
+        fail(error);
+        return;
+    }
+    commit_ = std::make_unique<Commit>();
+    commit_->editor = job_->editor;
+    commit_->page = job_->page;
+    commit_->changes = job_->changes;
+    const int fd = job_->fd;
+    job_.reset();
+    Commit* c = commit_.get();
+    c->thread = std::thread([this, c, fd] {
+        c->ok = store_->commit(fd, c->page, &c->error);
+        QMetaObject::invokeMethod(this, &RecoveryWriter::committed, Qt::QueuedConnection);
+    });
+}
+
+void RecoveryWriter::committed() {
+    if (!commit_)
+        return;
+    commit_->thread.join();
+    std::unique_ptr<Commit> c = std::move(commit_);
+    if (c->forgotten) {
+        store_->removeCopy(c->page);
+    } else if (!c->ok) {
+        fail(c->error);
+        return;
+    } else if (auto it = pages_.find(c->editor); it != pages_.end()) {
+        Page& p = it->second;
+        p.copied = c->changes;
+        p.firstUncopiedMs = p.changes == p.copied ? -1 : p.lastChangeMs;
+        retryAtMs_ = 0;
+        problemTold_ = false;
+        if (onCopied)
+            onCopied();
+    }
+    schedule();
+}
+
+void RecoveryWriter::drop() {
+    if (!job_)
+        return;
+    ::close(job_->fd);
+    ::unlink(store_->tempPath(job_->page).c_str());
+    job_.reset();
+    sliceTimer_.stop();
+}
+
+void RecoveryWriter::fail(const std::string& reason) {
+    drop();
+    retryAtMs_ = now() + retryMs_;
+    if (!problemTold_) {
+        problemTold_ = true;
+        if (onProblem)
+            onProblem(QStringLiteral("Копии несохранённых страниц не записываются (%1). Правка "
+                                     "продолжается, запись будет повторена.")
+                          .arg(QString::fromLocal8Bit(reason.c_str())));
+    }
+    schedule();
+}
+
+} // namespace varlo

@@ -1,0 +1,518 @@
+// Recovery copies of unsaved pages: the files on disk, and the main window writing, removing and
+// offering them.
+
+#include "app/FileIdentity.h"
+#include "app/RecoveryDialog.h"
+#include "app/RecoveryStore.h"
+#include "app/RecoveryWriter.h"
+#include "app/TAdvPageControl.h"
+#include "app/TAdvTabSheet.h"
+#include "app/Unit1.h"
+#include "editor/widget/TSynMemo.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using varlo::RecoveryDialog;
+using varlo::RecoveryRecord;
+using varlo::RecoveryStore;
+using varlo::StartOptions;
+using varlo::TForm1;
+using B = varlo::DialogService::Button;
+namespace RecoveryFormat = varlo::RecoveryFormat;
+
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
+}
+
+// Writes a whole copy of `text` as the store's own instance would.
+void putCopy(const RecoveryStore& store, RecoveryRecord r, const std::string& text) {
+    r.textLength = static_cast<std::int64_t>(text.size());
+    const std::string bytes = RecoveryFormat::encodeHeader(r) + text;
+    const int fd = store.createTemp(r.page, nullptr);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ASSERT_TRUE(store.commit(fd, r.page, nullptr));
+}
+
+QStringList filesIn(const QString& dir, const QString& pattern = QStringLiteral("*.vrc")) {
+    return QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+RecoveryRecord sampleRecord() {
+    RecoveryRecord r;
+    r.page = 12;
+    r.caretLine = 3;
+    r.caretColumn = 7;
+    r.fileKnown = true;
+    r.fileSize = 1234;
+    r.fileModifiedNs = 1765400000123456789;
+    r.fileInode = 99;
+    r.fileDevice = 2049;
+    r.takenAtMs = 1765400000123;
+    r.textLength = 42;
+    r.caption = "страница\n12 \\ ";
+    r.path = "/tmp/a b/\r\\n.html";
+    return r;
+}
+
+TEST(RecoveryStore, HeaderRoundTripsAndKeepsItsSizeWhenNumbersChange) {
+    const RecoveryRecord r = sampleRecord();
+    const std::string header = RecoveryFormat::encodeHeader(r);
+    std::size_t size = 0;
+    const auto back = RecoveryFormat::decodeHeader(header + "text", &size);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, r);
+    EXPECT_EQ(size, header.size());
+
+    RecoveryRecord other = r;
+    other.caretLine = 1234567;
+    other.textLength = 100000000000;
+    other.takenAtMs = 1;
+    other.fileModifiedNs = -5;
+    EXPECT_EQ(RecoveryFormat::encodeHeader(other).size(), header.size());
+
+    for (const std::string& broken :
+         {std::string("VARLO-RECOVERY 2\n"), header.substr(0, header.size() - 1),
+          std::string(header).replace(header.find("caret"), 5, "carot"),
+          std::string(header).replace(header.find("\\n"), 2, "\\x")})
+        EXPECT_FALSE(RecoveryFormat::decodeHeader(broken, nullptr)) << broken;
+}
+
+TEST(RecoveryStore, DefaultFolderFollowsTheStateHome) {
+    struct Row {
+        const char* state;
+        const char* home;
+        const char* folder;
+    };
+    for (const Row& row : {Row{"/x/state", "/home/u", "/x/state/varlo/recovery"},
+                           Row{nullptr, "/home/u", "/home/u/.local/state/varlo/recovery"},
+                           Row{"", "/home/u", "/home/u/.local/state/varlo/recovery"},
+                           Row{"relative", "/home/u", "/home/u/.local/state/varlo/recovery"}})
+        EXPECT_EQ(RecoveryStore::defaultFolder(row.state, row.home), row.folder);
+}
+
+TEST(RecoveryStore, FolderIsMadePrivateAndAnotherUsersFolderIsRefused) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath(QStringLiteral("state/varlo/recovery")).toStdString();
+    RecoveryStore store(folder);
+    ASSERT_TRUE(store.open(nullptr));
+    struct stat st = {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    store.close();
+
+    ::chmod(folder.c_str(), 0755);
+    RecoveryStore again(folder);
+    ASSERT_TRUE(again.open(nullptr));
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "opened to others: made private again";
+    again.close();
+
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        RecoveryStore foreign(folder);
+        std::string error;
+        EXPECT_FALSE(foreign.open(&error));
+        EXPECT_NE(error.find(folder), std::string::npos);
+    }
+}
+
+TEST(RecoveryStore, ScanOffersCopiesOfEndedRunsAndSetsDamagedOnesAside) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    RecoveryStore running(folder), ended(folder), scanner(folder);
+    ASSERT_TRUE(running.open(nullptr));
+    ASSERT_TRUE(ended.open(nullptr));
+    RecoveryRecord r = sampleRecord();
+    putCopy(running, r, "running");
+    putCopy(ended, r, "line 1\r\nline 2");
+    r.page = 13;
+    putCopy(ended, r, "");
+    // An unfinished copy is never whole: it goes.
+    const int unfinished = ended.createTemp(14, nullptr);
+    ASSERT_GE(unfinished, 0);
+    ::close(unfinished);
+    // Damaged copies of the ended run: too short, too long, not a copy at all.
+    r.page = 15;
+    putCopy(ended, r, "whole");
+    const std::string full = bytesOf(ended.copyPath(15));
+    const std::pair<int, std::string> damaged[] = {
+        {15, full.substr(0, full.size() - 1)}, {16, full + "x"}, {17, "<html>"}};
+    for (const auto& [page, bytes] : damaged) {
+        QFile f(QString::fromStdString(ended.copyPath(page)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    ended.close();
+
+    ASSERT_TRUE(scanner.open(nullptr));
+    const RecoveryStore::ScanResult found = scanner.scan();
+    ASSERT_EQ(found.copies.size(), 2u) << "the running instance's copy is not offered";
+    EXPECT_EQ(found.copies[0].record.page, 12);
+    EXPECT_EQ(found.copies[0].record.caption, sampleRecord().caption);
+    EXPECT_EQ(scanner.readText(found.copies[0], nullptr), "line 1\r\nline 2");
+    EXPECT_EQ(scanner.readText(found.copies[1], nullptr), "");
+    ASSERT_EQ(found.damaged.size(), 3u);
+    for (const auto& [page, bytes] : damaged) {
+        const std::string aside =
+            folder + "/damaged/" + ended.copyPath(page).substr(ended.copyPath(page).rfind('/') + 1);
+        EXPECT_EQ(bytesOf(aside), bytes) << "kept aside as it was";
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ended.tempPath(14))));
+
+    // Adopted and discarded copies leave the ended run's lock behind no longer.
+    EXPECT_TRUE(scanner.adopt(found.copies[0], 1));
+    EXPECT_EQ(bytesOf(scanner.copyPath(1)).substr(bytesOf(scanner.copyPath(1)).size() - 6),
+              "line 2");
+    scanner.discard(found.copies[1]);
+    EXPECT_TRUE(scanner.scan().copies.empty());
+    EXPECT_EQ(filesIn(dir.path(), QStringLiteral("*.lock")).size(), 2)
+        << "the running instance's and the scanner's";
+}
+
+// --- The main window
+
+class Recovery : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        fails_ = dir_.filePath(QStringLiteral("Fails"));
+        QDir().mkpath(fails_);
+        recovery_ = dir_.filePath(QStringLiteral("state/varlo/recovery"));
+    }
+
+    std::unique_ptr<TForm1> start(const QString& recoveryDir = {}) {
+        StartOptions o;
+        o.failsDir = fails_;
+        o.recoveryDir = recoveryDir.isEmpty() ? recovery_ : recoveryDir;
+        auto w = std::make_unique<TForm1>(o);
+        w->Recovery()->setDelays(0, 0, 0);
+        return w;
+    }
+
+    static void settle(TForm1& w) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.Recovery()->settled(); }, 20000));
+    }
+
+    QString file(const QString& name, const QByteArray& bytes = "line\r\n") {
+        const QString path = dir_.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    static void open(TForm1& w, const QString& path) {
+        w.CurrentFileName = path;
+        w.OpenDocument();
+    }
+
+    static void type(TForm1& w, const char* text) {
+        w.ActiveEditor()->model().setSelectedText(text);
+    }
+
+    QStringList copies() const { return filesIn(recovery_); }
+
+    // The record and text of the one copy whose page number is `page`.
+    std::pair<RecoveryRecord, std::string> copyOf(int page) const {
+        for (const QString& name : copies()) {
+            const std::string bytes = bytesOf(QDir(recovery_).filePath(name).toStdString());
+            std::size_t size = 0;
+            const auto r = RecoveryFormat::decodeHeader(bytes, &size);
+            if (r && r->page == page)
+                return {*r, bytes.substr(size)};
+        }
+        ADD_FAILURE() << "no copy of page " << page;
+        return {};
+    }
+
+    // Answers the next restore dialog once it is up: checks what it lists, then presses a
+    // button.
+    static void whenOffered(std::function<void(RecoveryDialog&)> act) {
+        auto* poll = new QTimer;
+        poll->setInterval(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+            auto* d = qobject_cast<RecoveryDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            act(*d);
+        });
+        poll->start();
+    }
+
+    QTemporaryDir dir_;
+    QString fails_;
+    QString recovery_;
+    ScriptedDialogs dialogs_;
+};
+
+TEST_F(Recovery, CopiesAppearAfterIdleAndGoOnSaveCloseAndQuit) {
+    auto w = start();
+    const QString a = file(QStringLiteral("a.html"));
+    open(*w, a);
+    type(*w, "new ");
+    w->NewPage();
+    type(*w, "first\r\nsecond");
+    w->NewPage(); // unchanged: no copy
+    settle(*w);
+    ASSERT_EQ(copies().size(), 2);
+    const auto [saved, savedText] = copyOf(1);
+    EXPECT_EQ(savedText, "new line");
+    EXPECT_EQ(saved.caption, "a.html ");
+    EXPECT_EQ(saved.path, a.toStdString());
+    EXPECT_EQ(saved.caretColumn, 5);
+    EXPECT_TRUE(saved.fileKnown);
+    EXPECT_EQ(saved.fileSize, 6);
+    const auto [fresh, freshText] = copyOf(2);
+    EXPECT_EQ(freshText, "first\r\nsecond");
+    EXPECT_EQ(fresh.caption, "страница 2 ");
+    EXPECT_EQ(fresh.path, "");
+    EXPECT_EQ(fresh.caretLine, 2);
+    EXPECT_FALSE(fresh.fileKnown);
+
+    // A later change is copied again.
+    w->AdvPageControl1->setActivePageIndex(1);
+    type(*w, "!");
+    settle(*w);
+    EXPECT_EQ(copyOf(2).second, "first\r\nsecond!");
+    w->AdvPageControl1->setActivePageIndex(0);
+    w->N6Click();
+    settle(*w);
+    EXPECT_EQ(copies().size(), 1) << "saved: its copy went";
+    w->AdvPageControl1->setActivePageIndex(1);
+    dialogs_.answers = {B::No};
+    w->AdvPageControl1->closeRequest();
+    EXPECT_TRUE(copies().isEmpty()) << "closed without saving: its copy went";
+
+    // Undoing back to the saved text leaves no copy.
+    w->AdvPageControl1->setActivePageIndex(0);
+    type(*w, "x");
+    settle(*w);
+    w->ActiveEditor()->model().undo();
+    settle(*w);
+    EXPECT_TRUE(copies().isEmpty()) << "back at the saved text";
+
+    w->NewPage();
+    type(*w, "unsaved");
+    settle(*w);
+    EXPECT_EQ(copies().size(), 1);
+    dialogs_.answers = {B::No};
+    EXPECT_TRUE(w->close());
+    w.reset();
+    EXPECT_TRUE(QDir(recovery_).entryList(QDir::Files).isEmpty())
+        << "a completed quit leaves nothing, lock file included";
+}
+
+TEST_F(Recovery, CancelledQuitKeepsTheCopiesOfThePagesLeftOpen) {
+    auto w = start();
+    type(*w, "one");
+    w->NewPage();
+    type(*w, "two");
+    settle(*w);
+    ASSERT_EQ(copies().size(), 2);
+    dialogs_.answers = {B::No, B::Cancel};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(copies().size(), 1) << "page 2 was closed by No, page 1 stays";
+    EXPECT_EQ(copyOf(1).second, "one");
+    w.reset();
+    EXPECT_EQ(copies().size(), 1) << "a window that goes without a quit keeps its copies";
+}
+
+TEST_F(Recovery, AChangeWhileACopyIsWrittenStartsItOver) {
+    auto w = start();
+    w->Recovery()->setSliceBudget(std::chrono::nanoseconds(0)); // one step per slice
+    std::string big;
+    for (int i = 0; i < 100000; ++i)
+        big += "<p>line " + std::to_string(i) + "</p>\r\n";
+    type(*w, big.c_str());
+    // The copy has begun: its unfinished file is there. The page changes between two slices.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty(); }, 20000));
+    EXPECT_TRUE(copies().isEmpty());
+    type(*w, "end");
+    settle(*w);
+    EXPECT_EQ(copyOf(1).second, w->ActiveEditor()->model().text());
+    EXPECT_TRUE(filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty());
+}
+
+TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
+    // A file where the folder should be: no copy can be made, whoever runs the test.
+    const QString blocked = file(QStringLiteral("state"), "not a folder");
+    auto w = start(blocked + QStringLiteral("/varlo/recovery"));
+    int told = 0;
+    QString said;
+    QObject::connect(w->statusBar(), &QStatusBar::messageChanged, [&](const QString& m) {
+        if (!m.isEmpty()) {
+            ++told;
+            said = m;
+        }
+    });
+    for (const char* text : {"a", "b", "c"}) {
+        type(*w, text);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(w->ActiveEditor()->model().text(), "abc");
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Копии несохранённых страниц не записываются")))
+        << said.toStdString();
+
+    // The folder becomes possible: copies are written again.
+    ASSERT_TRUE(QFile::remove(blocked));
+    settle(*w);
+    EXPECT_EQ(copyOf(1).second, "abc");
+
+    // A disk that fills up in the middle of a copy: the unfinished file goes, told once more.
+    w->Recovery()->setDelays(0, 0, 60000);
+    std::string big(1 << 20, 'x');
+    struct rlimit old = {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    type(*w, big.c_str());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty());
+    EXPECT_EQ(copyOf(1).second, "abc") << "the last whole copy stays";
+    w->Recovery()->setDelays(0, 0, 0);
+    settle(*w);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(copyOf(1).second.size(), big.size() + 3);
+}
+
+TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
+    const QString a = file(QStringLiteral("a.html"), "<p>text</p>\r\n");
+    {
+        auto crashed = start();
+        open(*crashed, a);
+        crashed->ActiveEditor()->model().setCaret({4, 1});
+        type(*crashed, "NEW");
+        crashed->NewPage();
+        type(*crashed, "first\r\n\tsecond \x01\x1a\xff");
+        crashed->ActiveEditor()->model().setCaret({2, 1});
+        crashed->NewPage();
+        type(*crashed, "third");
+        settle(*crashed);
+        ASSERT_EQ(copies().size(), 3);
+    } // ends without a quit, as a killed program does
+    // The file changes on disk after the copy was taken.
+    file(QStringLiteral("a.html"), "<p>changed elsewhere</p>\r\n");
+
+    auto w = start();
+    whenOffered([&](RecoveryDialog& d) {
+        ASSERT_EQ(d.List->topLevelItemCount(), 3);
+        QStringList rows;
+        for (int i = 0; i < 3; ++i) {
+            const QTreeWidgetItem* item = d.List->topLevelItem(i);
+            rows << item->text(0) + "|" + item->text(1) + "|" + item->text(3) + "|" + item->text(4);
+            EXPECT_FALSE(item->text(2).isEmpty());
+        }
+        EXPECT_EQ(rows, (QStringList{"a.html |" + a + "|14 байт|файл изменён на диске",
+                                     "страница 2 |(не сохранялась)|18 байт|",
+                                     "страница 3 |(не сохранялась)|5 байт|"}));
+        d.List->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        d.RestoreCheckedButton->click();
+    });
+    w->OfferRecovery();
+
+    ASSERT_EQ(w->AdvPageControl1->PageCount(), 2);
+    auto* first = w->AdvPageControl1->Page(0);
+    auto* second = w->AdvPageControl1->Page(1);
+    EXPECT_EQ(first->Caption(), QStringLiteral("a.html "));
+    EXPECT_EQ(first->editor()->model().text(), "<p>NEWtext</p>");
+    EXPECT_EQ(first->editor()->model().caret(), (varlo::Position{7, 1}));
+    EXPECT_TRUE(first->editor()->model().isModified());
+    EXPECT_EQ(w->PathList[first->editor()->Tag() - 1], a);
+    EXPECT_EQ(second->Caption(), QStringLiteral("страница 2 "));
+    EXPECT_EQ(second->editor()->model().text(), "first\r\n\tsecond \x01\x1a\xff");
+    EXPECT_EQ(second->editor()->model().caret(), (varlo::Position{2, 1}));
+    EXPECT_EQ(w->PathList[second->editor()->Tag() - 1], QString());
+    EXPECT_EQ(w->Title(), QStringLiteral("Varlo - страница 2 "));
+    EXPECT_TRUE(w->statusBar()->currentMessage().startsWith(
+        QStringLiteral("Восстановлено страниц из копий: 2")));
+
+    // The restored pages' copies are this window's now; the unchecked one waits for later.
+    settle(*w);
+    EXPECT_EQ(copies().size(), 3);
+    EXPECT_EQ(copyOf(2).second, "first\r\n\tsecond \x01\x1a\xff");
+
+    // Saving over the file that changed since asks first.
+    w->AdvPageControl1->setActivePageIndex(0);
+    dialogs_.answers = {B::Cancel};
+    w->N6Click();
+    EXPECT_TRUE(dialogs_.messages.last().text.contains(QStringLiteral("изменён на диске")));
+    EXPECT_EQ(bytesOf(a.toStdString()), "<p>changed elsewhere</p>\r\n");
+}
+
+TEST_F(Recovery, LaterKeepsTheCopiesAndDiscardRemovesThemAfterAsking) {
+    {
+        auto crashed = start();
+        type(*crashed, "kept");
+        settle(*crashed);
+    }
+    auto w = start();
+    whenOffered([](RecoveryDialog& d) { d.LaterButton->click(); });
+    w->OfferRecovery();
+    EXPECT_EQ(copies().size(), 1);
+    EXPECT_EQ(w->ActiveEditor()->model().text(), "");
+
+    // Asked again, then confirmed: gone.
+    whenOffered([&](RecoveryDialog& d) {
+        whenOffered([](RecoveryDialog& again) { again.DiscardButton->click(); });
+        d.DiscardButton->click();
+    });
+    dialogs_.answers = {B::No, B::Yes};
+    w->OfferRecovery();
+    EXPECT_EQ(dialogs_.texts(),
+              QStringList(2, QStringLiteral("Удалить отмеченные копии? Их текст будет потерян.")));
+    EXPECT_TRUE(copies().isEmpty());
+    EXPECT_EQ(w->ActiveEditor()->model().text(), "");
+}
+
+TEST_F(Recovery, ADamagedCopyIsReportedAndKeptAside) {
+    QDir().mkpath(recovery_);
+    const QString broken = QDir(recovery_).filePath(QStringLiteral("1_2-3.vrc"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("VARLO-RECOVERY 1\npage");
+    }
+    auto w = start();
+    dialogs_.answers = {B::Ok};
+    w->OfferRecovery();
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("damaged/1_2-3.vrc")))
+        << dialogs_.messages[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(broken));
+    EXPECT_TRUE(QFile::exists(QDir(recovery_).filePath(QStringLiteral("damaged/1_2-3.vrc"))));
+}
+
+} // namespace
