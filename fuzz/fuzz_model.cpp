@@ -64,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int changes = 0;
     const Subscription counting = m.subscribeEdits([&] { ++changes; });
     reference::Model r;
+    // Undo and redo tell of each record they move; the reference knows groups, not records, so
+    // it only asks that they tell when they changed something, and only then.
+    auto replay = [&](auto model, auto ref) {
+        const int modelBefore = changes, refBefore = r.changes;
+        model();
+        ref();
+        check((changes > modelBefore) == (r.changes > refBefore));
+        changes = r.changes;
+    };
     int steps = 0;
     while (in.more() && ++steps < 400) {
         const int n = static_cast<int>(r.lines.size());
@@ -95,12 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 5:
-            m.undo();
-            r.undo();
+            replay([&] { m.undo(); }, [&] { r.undo(); });
             break;
         case 6:
-            m.redo();
-            r.redo();
+            replay([&] { m.redo(); }, [&] { r.redo(); });
             break;
         case 7: {
             const std::string s = in.text(10);
@@ -164,8 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default:
             m.groupBreak();
             r.groupBreak();
-            m.addLine("x");
-            r.addLine("x");
+            // A line as the loader adds it, into a document with no history: the reference's
+            // undo returns to whole snapshots, which such an unrecorded line would not be in.
+            if (!r.hasHistory()) {
+                m.addLine("x");
+                r.addLine("x");
+            }
             break;
         }
         check(m.text() == r.text());
