@@ -25,8 +25,6 @@ using varlo::IniFile;
 namespace {
 
 const char kScript[] = R"sh(
-cd "$ROOT"
-wait_for() { for i in $(seq 1 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 ./app/varlo a.html &
 first=$!
 wait_for 'grep -q "Handle=[1-9]" app/Fails/handle.ini 2>/dev/null'
@@ -86,9 +84,16 @@ public:
         return true;
     }
 
-    QByteArray run() {
+    // Runs the script on a private X display, behind the given command (a session bus, say),
+    // with the given variables set and the named ones removed.
+    QByteArray run(const QStringList& behind = {}, const std::map<QString, QString>& set = {},
+                   const QStringList& unset = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : set)
+            env.insert(name, value);
+        for (const QString& name : unset)
+            env.remove(name);
         env.insert(QStringLiteral("ROOT"), root_.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r_.filePath(QStringLiteral("rt")));
         env.insert(QStringLiteral("XDG_STATE_HOME"), r_.filePath(QStringLiteral("state")));
@@ -96,15 +101,20 @@ public:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")),
-                {QStringLiteral("-a"), QStringLiteral("-s"),
-                 QStringLiteral("-screen 0 1024x768x24"), QStringLiteral("bash"),
-                 r_.filePath(QStringLiteral("run.sh"))});
+                QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
+                            QStringLiteral("-screen 0 1024x768x24")}
+                    << behind
+                    << QStringList{QStringLiteral("bash"), r_.filePath(QStringLiteral("run.sh"))});
         if (!p.waitForFinished(180000))
             return "the run did not end";
         return p.readAll();
     }
 
     QString path(const char* name) const { return r_.filePath(QString::fromUtf8(name)); }
+    bool write(const char* name, const QByteArray& bytes) const {
+        QFile f(path(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
     QByteArray bytes(const char* name) const {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -145,41 +155,12 @@ bool canRun(std::string& why) {
 }
 
 TEST(EndToEnd, SecondStartHandsItsFileToTheFirst) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-    const QString binary = QStringLiteral(VARLO_BINARY_DIR "/app/varlo");
-    ASSERT_TRUE(QFile::exists(binary));
-
-    QTemporaryDir root;
-    QDir r(root.path());
-    ASSERT_TRUE(r.mkpath(QStringLiteral("app/Fails")) && r.mkpath(QStringLiteral("rt")));
-    QFile::setPermissions(r.filePath(QStringLiteral("rt")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(QFile::copy(binary, r.filePath(QStringLiteral("app/varlo"))));
-    for (const char* name : {"a.html", "b c.html", "c.html", "d.html"}) {
-        QFile f(r.filePath(QString::fromUtf8(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<p>text</p>\r\n");
-    }
-    QFile script(r.filePath(QStringLiteral("run.sh")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(kScript);
-    script.close();
-
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ROOT"), root.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.filePath(QStringLiteral("rt")));
-    env.insert(QStringLiteral("XDG_STATE_HOME"), r.filePath(QStringLiteral("state")));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(xvfb,
-            {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-             QStringLiteral("bash"), script.fileName()});
-    ASSERT_TRUE(p.waitForFinished(90000)) << "the run did not end";
-    const QByteArray out = p.readAll();
+    std::string why;
+    if (!canRun(why))
+        GTEST_SKIP() << why;
+    ProgramRun run;
+    ASSERT_TRUE(run.prepare(kScript, {"a.html", "b c.html", "c.html", "d.html"}));
+    const QByteArray out = run.run();
     auto facts = parse(out);
     SCOPED_TRACE(out.toStdString());
 
@@ -193,20 +174,18 @@ TEST(EndToEnd, SecondStartHandsItsFileToTheFirst) {
     EXPECT_EQ(facts["WINDOWS"], "1") << "no later start showed a window";
     EXPECT_EQ(facts["FIRST"], "0");
 
-    const QString fails = r.filePath(QStringLiteral("app/Fails"));
+    const QString fails = run.path("app/Fails");
     EXPECT_EQ(IniFile(fails + QStringLiteral("/handle.ini")).readInteger("Program", "Handle", -1),
               0);
     const IniFile history(fails + QStringLiteral("/history.ini"));
-    const std::string c = r.filePath(QStringLiteral("c.html")).toStdString();
-    const std::string d = r.filePath(QStringLiteral("d.html")).toStdString();
+    const std::string c = run.path("c.html").toStdString();
+    const std::string d = run.path("d.html").toStdString();
     const std::string first = history.readString("History", "Open_1");
     const std::string second = history.readString("History", "Open_2");
     EXPECT_TRUE((first == d && second == c) || (first == c && second == d))
         << first << " " << second;
-    EXPECT_EQ(history.readString("History", "Open_3"),
-              r.filePath(QStringLiteral("b c.html")).toStdString());
-    EXPECT_EQ(history.readString("History", "Open_4"),
-              r.filePath(QStringLiteral("a.html")).toStdString());
+    EXPECT_EQ(history.readString("History", "Open_3"), run.path("b c.html").toStdString());
+    EXPECT_EQ(history.readString("History", "Open_4"), run.path("a.html").toStdString());
     EXPECT_EQ(history.readString("History", "Open_5"), "");
 }
 
@@ -296,7 +275,6 @@ TEST(EndToEnd, StartsUnderFaultsStillHandOver) {
 // The program on a private display and accessibility bus, edited with random keys for 30 s while
 // a screen-reader-like client reads along.
 const char kScreenReaderScript[] = R"sh(
-cd "$ROOT"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 sleep 1
@@ -309,48 +287,22 @@ kill $p 2>/dev/null
 )sh";
 
 TEST(EndToEnd, EditingWithAScreenReaderReadingAlong) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    std::string why;
+    if (!canRun(why))
+        GTEST_SKIP() << why;
     const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-    if (xvfb.isEmpty() || session.isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
-        !QFile::exists(QStringLiteral("/usr/libexec/at-spi-bus-launcher")) ||
+    if (session.isEmpty() || !QFile::exists(QStringLiteral("/usr/libexec/at-spi-bus-launcher")) ||
         QProcess::execute(QStringLiteral("/usr/bin/python3"),
                           {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
-        GTEST_SKIP() << "xvfb-run, xdotool, dbus, at-spi2-core or python3-pyatspi is missing";
-    const QString binary = QStringLiteral(VARLO_BINARY_DIR "/app/varlo");
-    ASSERT_TRUE(QFile::exists(binary));
-
-    QTemporaryDir root;
-    QDir r(root.path());
-    ASSERT_TRUE(r.mkpath(QStringLiteral("app/Fails")) && r.mkpath(QStringLiteral("rt")));
-    QFile::setPermissions(r.filePath(QStringLiteral("rt")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(QFile::copy(binary, r.filePath(QStringLiteral("app/varlo"))));
-    QFile page(r.filePath(QStringLiteral("page.html")));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.write("        <html>\r\n        <body bgcolor=\"#FFFFFF\">\r\n  <p>text</p>\r\n\r\nlast "
-               "line");
-    page.close();
-    QFile script(r.filePath(QStringLiteral("run.sh")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(kScreenReaderScript);
-    script.close();
-
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ROOT"), root.path());
-    env.insert(QStringLiteral("CLIENT"), QStringLiteral(VARLO_TEST_DATA "/screen_reader.py"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.filePath(QStringLiteral("rt")));
-    env.insert(QStringLiteral("XDG_STATE_HOME"), r.filePath(QStringLiteral("state")));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(xvfb,
-            {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-             session, QStringLiteral("--"), QStringLiteral("bash"), script.fileName()});
-    ASSERT_TRUE(p.waitForFinished(120000)) << "the run did not end";
-    const QByteArray out = p.readAll();
+        GTEST_SKIP() << "dbus, at-spi2-core or python3-pyatspi is missing";
+    ProgramRun run;
+    ASSERT_TRUE(run.prepare(kScreenReaderScript, {}));
+    ASSERT_TRUE(run.write("page.html", "        <html>\r\n        <body bgcolor=\"#FFFFFF\">\r\n  "
+                                       "<p>text</p>\r\n\r\nlast line"));
+    const QByteArray out =
+        run.run({session, QStringLiteral("--")},
+                {{QStringLiteral("CLIENT"), QStringLiteral(VARLO_TEST_DATA "/screen_reader.py")}},
+                {QStringLiteral("DBUS_SESSION_BUS_ADDRESS")});
     auto facts = parse(out);
     SCOPED_TRACE(out.toStdString());
     EXPECT_EQ(facts["RESULT"], "ok");
