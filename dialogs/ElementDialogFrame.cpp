@@ -135,8 +135,30 @@ void ElementDialogFrame::RzBitBtn2Click() {
 void ElementDialogFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window that the desktop restores is not a new showing.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         handle([&] { FormShow(); });
+        startKeyboardInBody();
+    }
+}
+
+void ElementDialogFrame::startKeyboardInBody() {
+    // The bottom buttons are made before the dialog's own controls, so the tab order would
+    // start with them: they go to its end, and the keyboard starts in the first enabled input.
+    QWidget* first = nullptr;
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!body_->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!first && w->isEnabled() && w->isVisibleTo(this))
+            first = w;
+        last = w;
+    }
+    if (last) {
+        setTabOrder(last, RzBitBtn1);
+        setTabOrder(RzBitBtn1, RzBitBtn2);
+    }
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void ElementDialogFrame::keyPressEvent(QKeyEvent* event) {

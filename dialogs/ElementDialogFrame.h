@@ -116,6 +116,7 @@ protected:
 
 private:
     void dressEdit(QLineEdit* field, const char* name, const QString& hint);
+    void startKeyboardInBody();
     bool runHandler(const std::function<void()>& f) const;
 
     EditorSource editor_;

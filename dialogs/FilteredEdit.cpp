@@ -100,12 +100,22 @@ void FilteredEdit::dropEvent(QDropEvent* event) {
     event->setAccepted(copy.isAccepted());
 }
 
-void FilteredEdit::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    // The menu's paste goes through the filter too.
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, &FilteredEdit::pasteFiltered);
+QMenu* FilteredEdit::createContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    // Newer Qt versions name the menu's paste action; older ones are known by its caption, the
+    // text before the shortcut.
+    const QString caption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") &&
+            action->text().section(QLatin1Char('\t'), 0, 0) != caption)
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, &FilteredEdit::pasteFiltered);
     }
+    return menu;
+}
+
+void FilteredEdit::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createContextMenu());
     menu->exec(event->globalPos());
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QMenu;
+
 class FilteredEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
     QString filtered(const QString& text) const;
     // Inserts the accepted characters of the clipboard's text at the caret, over the selection.
     void pasteFiltered();
+    // The field's context menu, whose paste goes through the filter too; the caller owns it.
+    QMenu* createContextMenu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

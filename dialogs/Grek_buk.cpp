@@ -162,8 +162,8 @@ void paintGrey(QWidget* w) {
 } // namespace
 
 TForm4::TForm4(QWidget* owner, EditorSource editor)
-    : QDialog(owner,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       editor_(std::move(editor)) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral(" Греческий алфавит"));

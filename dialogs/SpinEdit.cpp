@@ -1,6 +1,10 @@
 #include "dialogs/SpinEdit.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QPolygonF>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 
@@ -66,4 +70,29 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
     if (v > min_)
         e |= StepDownEnabled;
     return e;
+}
+
+void SpinEdit::paintEvent(QPaintEvent* event) {
+    QAbstractSpinBox::paintEvent(event);
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const StepEnabled enabled = stepEnabled();
+    for (const bool up : {true, false}) {
+        const QRect button = style()->subControlRect(
+            QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, this);
+        if (button.isEmpty())
+            continue;
+        const bool on = enabled & (up ? StepUpEnabled : StepDownEnabled);
+        p.setBrush(palette().color(on ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        // A triangle half the button's height, pointing the way the button steps.
+        const QPointF c = QRectF(button).center();
+        const qreal h = std::max<qreal>(2.0, button.height() / 2.0 - 1.0);
+        const qreal w = std::min<qreal>(h * 2.0, button.width() - 4.0);
+        const qreal tip = up ? -h / 2.0 : h / 2.0;
+        p.drawPolygon(QPolygonF{
+            {c.x() - w / 2.0, c.y() - tip}, {c.x() + w / 2.0, c.y() - tip}, {c.x(), c.y() + tip}});
+    }
 }

@@ -36,6 +36,8 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // The flat look's style sheet leaves the buttons blank; their arrows are drawn over them.
+    void paintEvent(QPaintEvent* event) override;
     StepEnabled stepEnabled() const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "dialogs/ButtonEdit.h"
 #include "dialogs/ColorBox.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/FontListBox.h"
 #include "dialogs/SpinEdit.h"
 
@@ -11,6 +12,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -61,6 +64,38 @@ TEST(SpinEdit, StepsStopAtTheEndsAndReadTheTypedText) {
     EXPECT_EQ(spin.Text(), QStringLiteral("2"));
     spin.setValue(-3);
     EXPECT_EQ(spin.Value(), 1);
+}
+
+// The flat look's style sheet draws the buttons as plain boxes; each must still show an arrow,
+// greyed while it cannot step.
+TEST(SpinEdit, ButtonsShowTheirArrowsInTheFlatLook) {
+    class Probe : public SpinEdit {
+    public:
+        using SpinEdit::SpinEdit;
+        QRect button(QStyle::SubControl which) {
+            QStyleOptionSpinBox option;
+            initStyleOption(&option);
+            return style()->subControlRect(QStyle::CC_SpinBox, &option, which, this);
+        }
+    };
+    Probe spin(1, 7);
+    DialogLook::makeFlat(&spin, true);
+    spin.resize(80, 22);
+    spin.setValue(1);
+    spin.ensurePolished();
+    const QImage shot = spin.grab().toImage();
+    for (const auto which : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+        const QRect r = spin.button(which);
+        ASSERT_FALSE(r.isEmpty());
+        // Inside the button's bevel the face is one colour but for the arrow at its centre.
+        const QRect face = r.adjusted(2, 2, -2, -2);
+        const QRgb plain = shot.pixel(face.left(), face.center().y());
+        int marked = 0;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x)
+                marked += shot.pixel(x, y) != plain;
+        EXPECT_GT(marked, 3) << (which == QStyle::SC_SpinBoxUp ? "up" : "down");
+    }
 }
 
 TEST(ColorBox, ListsTheStandardColoursAfterTheOptionalDefault) {

@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using varlo::rgb;
 
@@ -84,6 +85,33 @@ TEST(ElementDialogFrame, FrameOfEveryDialog) {
             EXPECT_FALSE(c->accessibleName().isEmpty())
                 << c->metaObject()->className() << " " << c->objectName().toStdString();
         }
+    }
+}
+
+// The keyboard starts in the dialog's first input, and Tab reaches the two buttons last.
+TEST(ElementDialogFrame, KeyboardStartsInTheFirstInputAndReachesTheButtonsLast) {
+    QuietDialogs quiet;
+    QWidget owner;
+    for (ElementDialog kind :
+         {ElementDialog::Table, ElementDialog::Font, ElementDialog::List, ElementDialog::SelectList,
+          ElementDialog::Link, ElementDialog::Music, ElementDialog::Marquee}) {
+        std::unique_ptr<ElementDialogFrame> d(
+            ElementDialogs::Create(kind, &owner, [] { return nullptr; }));
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        d->show();
+        QWidget* focus = d->focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_NE(focus, d->RzBitBtn1);
+        EXPECT_NE(focus, d->RzBitBtn2);
+        std::vector<QWidget*> tabs;
+        for (QWidget* w = focus->nextInFocusChain(); w != focus; w = w->nextInFocusChain())
+            if (w->isEnabled() && w->isVisibleTo(d.get()) && (w->focusPolicy() & Qt::TabFocus) &&
+                !w->focusProxy())
+                tabs.push_back(w);
+        ASSERT_GE(tabs.size(), 2u);
+        EXPECT_EQ(tabs[tabs.size() - 2], d->RzBitBtn1);
+        EXPECT_EQ(tabs.back(), d->RzBitBtn2);
+        d->hide();
     }
 }
 

@@ -144,6 +144,7 @@ TEST(GreekPalette, IsAToolWindowOfItsOwnerWithTwoGreyPagesOfBlackLetters) {
     p.show();
     EXPECT_EQ(p.windowTitle(), QStringLiteral(" Греческий алфавит"));
     EXPECT_EQ(p.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(p.windowFlags() & Qt::WindowStaysOnTopHint) << "kept on top of other windows";
     EXPECT_EQ(p.parentWidget(), &f.owner);
     EXPECT_TRUE(p.isWindow());
     EXPECT_FALSE(p.isModal());

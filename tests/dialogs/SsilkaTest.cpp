@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
@@ -139,6 +143,18 @@ TEST(TSilka, PastedAndDroppedTextsKeepTheirAcceptedCharacters) {
         QApplication::clipboard()->setText(r.pasted);
         QTest::keyClick(r.edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(r.edit->text(), r.expected);
+        // The same through the context menu's paste.
+        r.edit->setText(QStringLiteral("[sel]"));
+        r.edit->setSelection(1, 3);
+        std::unique_ptr<QMenu> menu(r.edit->createContextMenu());
+        const QString caption = QLineEdit::tr("&Paste");
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+            return a->text().section(QLatin1Char('\t'), 0, 0) == caption;
+        });
+        ASSERT_NE(paste, actions.end());
+        (*paste)->trigger();
+        EXPECT_EQ(r.edit->text(), r.expected) << "through the menu";
     }
     // A drop keeps the accepted characters too.
     s.RzEdit3->setText(QStringLiteral("x"));
