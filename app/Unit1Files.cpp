@@ -31,11 +31,15 @@ void TForm1::readInto(TSynMemo* editor, const QString& path) {
 }
 
 void TForm1::loadFile(TAdvTabSheet* page, const QString& path) {
+    // The file's lines go into an empty page without history: a redo of the page's earlier
+    // edits would replay them into the file's text.
+    EditorModel& model = page->editor()->model();
+    model.setText({});
     try {
         readInto(page->editor(), path);
     } catch (...) {
-        // The lines read before the failure go again: the page was empty before.
-        page->editor()->model().setText({});
+        // The lines read before the failure go again.
+        model.setText({});
         throw;
     }
     rememberDiskState(page, path);
@@ -232,7 +236,8 @@ void TForm1::CheckFilesOnDisk() {
                 Vspom::MsgKind::Confirmation, Vspom::mbYes | Vspom::mbNo) != Vspom::mbYes)
             continue;
         guarded([&] {
-            page->editor()->model().setText({});
+            // A file that cannot be read leaves the page as it is.
+            DocumentFile::checkReadable(path);
             loadFile(page, path);
             if (page == AdvPageControl1->ActivePage()) {
                 UpdateTextStats();

@@ -38,13 +38,16 @@ void TSynUndoList::push(TSynUndoItem item) {
     const bool groupBreak = item.kind == UndoKind::GroupBreak;
     items_.push_back(std::move(item));
     // The oldest change goes whole: undo of a part of it would give a text that never was. The
-    // change being recorded stays, however many records it takes.
+    // change being recorded stays whole, however many records it takes; the list runs over its
+    // size until the next change trims it.
     const std::int32_t current = items_.back().changeNumber;
     while (static_cast<int>(items_.size()) > kMaxUndo) {
         const std::int32_t oldest = items_.front().changeNumber;
+        if (oldest == current)
+            break;
         do {
             items_.pop_front();
-        } while (items_.size() > 1 && items_.front().changeNumber == oldest && oldest != current);
+        } while (items_.front().changeNumber == oldest);
         dropped_ = true;
     }
     if (!groupBreak && onAdded)

@@ -209,9 +209,15 @@ TEST_F(Form, OpenDocumentChoosesThePage) {
     const QString a = file(QStringLiteral("a.html"));
     const QString b = file(QStringLiteral("b.html"));
     auto w = start();
-    open(*w, a); // fresh page 1 takes it
+    // Typed into and undone, page 1 is still blank: it takes the file, without the history of
+    // what was typed, which a redo would otherwise replay into the file's text.
+    edit(*w, "typed");
+    w->ActiveEditor()->model().undo();
+    open(*w, a);
     EXPECT_EQ(captions(*w), QStringList{"a.html "});
     EXPECT_EQ(w->PathList, QStringList{a});
+    EXPECT_FALSE(w->ActiveEditor()->model().canRedo());
+    EXPECT_EQ(w->ActiveEditor()->model().text(), "line");
     open(*w, b); // page 1 has a path: a new page
     EXPECT_EQ(captions(*w), (QStringList{"a.html ", "b.html "}));
     EXPECT_EQ(w->Title(), QStringLiteral("Varlo - b.html"));

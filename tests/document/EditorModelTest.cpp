@@ -362,6 +362,23 @@ TEST(EditorUndo, OnlyTheLast1024RecordsSurvive) {
     EXPECT_TRUE(m.isModified());
 }
 
+// One edit of more records than the list holds (a replacement hit by hit, say) is undone
+// whole, never in part into a text that never was.
+TEST(EditorUndo, AnEditOfMoreRecordsThanTheListHoldsUndoesWhole) {
+    EditorModel m;
+    m.setText("start");
+    {
+        const UndoBlock block(m);
+        for (int i = 0; i < TSynUndoList::kMaxUndo + 100; ++i)
+            m.setSelectedText(i % 2 ? "a" : "\r\n");
+    }
+    m.undo();
+    EXPECT_EQ(m.text(), "start");
+    EXPECT_FALSE(m.isModified());
+    m.redo();
+    EXPECT_EQ(m.lineCount(), 1 + (TSynUndoList::kMaxUndo + 100) / 2);
+}
+
 TEST(EditorUndo, ChangeNumbersWrapThroughTheNegativesAndSkipZero) {
     TSynUndoList list;
     std::vector<std::int32_t> seen;

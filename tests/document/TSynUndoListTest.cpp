@@ -41,12 +41,16 @@ TEST(TSynUndoList, TheOldestChangeGoesPastTheLimitWhole) {
     add(list);
     EXPECT_EQ(list.size(), TSynUndoList::kMaxUndo - 1);
     EXPECT_NE(list.items().front().changeNumber, list.items()[1].changeNumber);
-    // A change of more records than the list holds keeps its last ones.
+    // A change of more records than the list holds stays whole while it is the newest, and
+    // goes whole when the next one comes.
     list.beginBlock();
     for (int i = 0; i <= TSynUndoList::kMaxUndo; ++i)
         add(list);
     list.endBlock();
-    EXPECT_EQ(list.size(), TSynUndoList::kMaxUndo);
+    EXPECT_EQ(list.size(), TSynUndoList::kMaxUndo + 1);
+    add(list);
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_TRUE(list.dropped());
 }
 
 TEST(TSynUndoList, GroupBreaksAreNotDoubledAndAreNotAnnounced) {
