@@ -175,7 +175,7 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
 }
 
 std::string RecoveryStore::defaultFolder(const char* xdgStateHome, const char* home) {
-    // The specification of the base directories says a relative value is to be ignored.
+    // A relative XDG_STATE_HOME is ignored, as the desktop's base-directory rules require.
     std::string base;
     if (xdgStateHome && xdgStateHome[0] == '/')
         base = xdgStateHome;

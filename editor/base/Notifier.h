@@ -31,9 +31,11 @@ public:
     }
 
     void notify(Args... args) const {
-        List& list = *list_;
-        if (list.live == 0)
+        if (list_->live == 0)
             return;
+        // A listener may destroy the notifier's owner: the list lives until the round ends.
+        const std::shared_ptr<List> keep = list_;
+        List& list = *keep;
         // A deque keeps the entries in place while listeners are added behind them; entries
         // taken out meanwhile are only marked, and dropped once no notification runs.
         struct Depth {

@@ -52,6 +52,21 @@ TEST(Notifier, ListenersMayChangeTheListWhileTold) {
     EXPECT_EQ(n.size(), 1u);
 }
 
+// A listener that destroys the notifier's owner ends the round safely; the handles stay valid.
+TEST(Notifier, AListenerMayDestroyTheNotifier) {
+    auto n = std::make_unique<Notifier<>>();
+    int told = 0;
+    const Subscription first = n->subscribe([&] {
+        ++told;
+        n.reset();
+    });
+    const Subscription second = n->subscribe([&] { ++told; });
+    n->notify();
+    EXPECT_EQ(n, nullptr);
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(first.active());
+}
+
 TEST(Notifier, AHandleMayOutliveItsNotifier) {
     auto n = std::make_unique<Notifier<>>();
     Subscription s = n->subscribe([] {});
