@@ -2,6 +2,7 @@
 
 #include "dialogs/ButtonEdit.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/FilteredEdit.h"
 #include "dialogs/OptionCheckBox.h"
 #include "dialogs/SpinEdit.h"
 #include "editing/DialogService.h"
@@ -18,8 +19,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-#include <stdexcept>
 
 namespace {
 
@@ -105,14 +104,6 @@ std::optional<QString> ElementDialogFrame::openFile(const QString& filter, const
     return varlo::DialogService::instance().openFileName(this, request);
 }
 
-std::string ElementDialogFrame::addressBytes(const QString& address) {
-    auto bytes = varlo::toBytesExactly(address);
-    if (!bytes)
-        throw std::runtime_error("address not representable in Windows-1251: " +
-                                 address.toStdString());
-    return *bytes;
-}
-
 void ElementDialogFrame::RzBitBtn1Click() {
     const bool inserted = handle([&] {
         const std::string markup = Markup();
@@ -183,7 +174,8 @@ SpinEdit* ElementDialogFrame::spinEdit(const char* name, int min, int max, const
 }
 
 QLineEdit* ElementDialogFrame::edit(const char* name, const QString& hint) {
-    return edit(new QLineEdit(body_), name, hint);
+    // What is typed goes into a document: a character the code page cannot hold is not taken.
+    return edit(new FilteredEdit(varlo::heldByCodePage, /*backspace=*/true, body_), name, hint);
 }
 
 void ElementDialogFrame::dressEdit(QLineEdit* field, const char* name, const QString& hint) {

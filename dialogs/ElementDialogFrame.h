@@ -85,9 +85,6 @@ protected:
     // the chosen path, or nothing when the user cancelled. A dialog owned by another window asks
     // the desktop directly.
     std::optional<QString> openFile(const QString& filter, const QString& title);
-    // A file's path or address in Windows-1251, as it stands: one that the code page cannot hold
-    // is refused with a failure rather than written with stand-ins.
-    static std::string addressBytes(const QString& address);
 
     // The area above the buttons; the dialog gives it a layout of its own.
     QWidget* body() const { return body_; }
@@ -95,6 +92,7 @@ protected:
     // Controls in the dialogs' look, children of body(), with their objectName and tooltip. Each
     // is named for screen readers by its tooltip until label() gives it its label's text.
     SpinEdit* spinEdit(const char* name, int min, int max, const QString& hint);
+    // A text field that takes only the characters a document can hold.
     QLineEdit* edit(const char* name, const QString& hint);
     // The same for a text field of a kind of its own, made by the dialog with body() as parent.
     template <class T> T* edit(T* field, const char* name, const QString& hint) {

@@ -3,6 +3,8 @@
 #include "dialogs/ButtonEdit.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/SpinEdit.h"
+#include "editor/qtbridge/QtCp1251.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -61,7 +63,7 @@ void TMuz::FormShow() {
 
 SoundSettings TMuz::Settings() const {
     SoundSettings s;
-    s.address = addressBytes(RzButtonEdit1->text());
+    s.address = varlo::pathForDocument(RzButtonEdit1->text());
     switch (RadioGroup1->ItemIndex()) {
     case 1:
         s.repeat = SoundSettings::Repeat::Once;

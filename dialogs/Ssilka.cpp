@@ -111,8 +111,8 @@ LinkSettings TSilka::Settings() const {
     if (RzCheckBox4->isChecked())
         s.kind = LinkSettings::Kind::Anchor;
     const QString address = RzButtonEdit2->text();
-    s.address =
-        s.kind == LinkSettings::Kind::Plain ? addressBytes(address) : varlo::toBytes(address);
+    s.address = s.kind == LinkSettings::Kind::Plain ? varlo::pathForDocument(address)
+                                                    : varlo::toBytes(address);
     s.newWindow = RzCheckBox3->isChecked();
     s.email = varlo::toBytes(RzEdit4->text());
     s.anchor = varlo::toBytes(RzEdit3->text());

@@ -20,7 +20,6 @@
 #include <QToolBar>
 
 #include <map>
-#include <stdexcept>
 
 using namespace CommandCatalogue;
 using varlo::DialogService;
@@ -235,13 +234,11 @@ void EditingCommands::insertImage() {
         QStringLiteral("Вставить изображение"));
     if (!path)
         return;
-    // The path goes in as the dialog gives it; one that no document can hold is a failure.
-    const auto bytes = varlo::toBytesExactly(QDir::toNativeSeparators(*path));
-    if (!bytes)
-        throw std::runtime_error("path not representable in Windows-1251");
+    // The path goes in as the dialog gives it.
+    const std::string bytes = varlo::pathForDocument(QDir::toNativeSeparators(*path));
     if (TSynMemo* memo = host_.activeEditor())
         memo->model().setSelectedText(
-            std::string("<IMG src=\"") + *bytes +
+            std::string("<IMG src=\"") + bytes +
             std::string("\" alt=\"подсказка\" height=\"\" width=\"\">"_w));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <stdexcept>
+
 namespace varlo {
 
 namespace {
@@ -56,6 +58,20 @@ std::optional<std::string> toBytesExactly(const QString& text) {
     if (!held)
         return std::nullopt;
     return out;
+}
+
+bool heldByCodePage(QChar c) {
+    return !c.isSurrogate() && cp1251::fromUnicode(c.unicode()) >= 0;
+}
+
+std::string pathForDocument(const QString& path) {
+    if (auto bytes = toBytesExactly(path))
+        return *std::move(bytes);
+    throw std::runtime_error(
+        QStringLiteral("Путь \"%1\" нельзя вставить в документ: в кодировке Windows-1251 нет "
+                       "некоторых его символов")
+            .arg(path)
+            .toStdString());
 }
 
 } // namespace varlo

@@ -21,5 +21,10 @@ enum class Unheld {
 std::string toBytes(const QString& text, Unheld unheld = Unheld::Question);
 // Nothing when the code page cannot hold every character of the text.
 std::optional<std::string> toBytesExactly(const QString& text);
+// Whether the code page holds the character (half of a surrogate pair never is).
+bool heldByCodePage(QChar c);
+// A path or address that goes into a document as it stands. One that the code page cannot hold
+// whole is refused with a failure that says so, rather than written with stand-ins.
+std::string pathForDocument(const QString& path);
 
 } // namespace varlo

@@ -202,6 +202,21 @@ TEST(TSilka, AnchorGoesInAsTwoLinesInOneStep) {
     f.expectOneUndoStepBackTo("ab");
 }
 
+// The text fields take only characters a document can hold: a typed one that it cannot is not
+// taken, and a pasted text keeps the others.
+TEST(TSilka, TextFieldsTakeOnlyCharactersADocumentCanHold) {
+    DialogFixture<TSilka> f;
+    TSilka& s = *f.dialog;
+    type(s.RzEdit2, QStringLiteral("αЖ\u65e5ok€"));
+    EXPECT_EQ(s.RzEdit2->text(), QStringLiteral("Жok€"));
+    s.RzEdit1->clear();
+    QApplication::clipboard()->setText(QStringLiteral("a\U0001F600b№"));
+    QTest::keyClick(s.RzEdit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s.RzEdit1->text(), QStringLiteral("ab№"));
+    f.insert();
+    EXPECT_EQ(f.editor.text(), w("<a href=\"Адрес обязателен\" title=\"ab№\">Жok€</a>"));
+}
+
 TEST(TSilka, AnAddressThatNoDocumentCanHoldIsRefusedAndTheDialogStays) {
     DialogFixture<TSilka> f("abc");
     f.dialog->RzButtonEdit2->setText(QStringLiteral("/tmp/日本.html"));

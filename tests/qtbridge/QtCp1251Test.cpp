@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace varlo;
 
 namespace {
@@ -38,6 +40,24 @@ TEST(QtCp1251, CharactersTheCodePageCannotHold) {
         EXPECT_EQ(toBytes(r.text), r.question) << r.text.toStdString();
         EXPECT_EQ(toBytes(r.text, Unheld::Skip), r.skipped) << r.text.toStdString();
         EXPECT_EQ(toBytesExactly(r.text), r.exactly) << r.text.toStdString();
+        // Character by character, the held ones are the ones that survive.
+        QString held;
+        for (QChar c : r.text)
+            if (heldByCodePage(c))
+                held += c;
+        EXPECT_EQ(toBytes(held), r.skipped) << r.text.toStdString();
+    }
+}
+
+TEST(QtCp1251, APathThatNoDocumentCanHoldIsRefusedByName) {
+    EXPECT_EQ(pathForDocument(QStringLiteral("/дом/a b.html")), std::string("/дом/a b.html"_w));
+    try {
+        pathForDocument(QStringLiteral("/tmp/\u56fe.gif"));
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("/tmp/\u56fe.gif")));
+        EXPECT_TRUE(message.contains(QStringLiteral("Windows-1251")));
     }
 }
 
