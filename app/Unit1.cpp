@@ -213,6 +213,9 @@ void TForm1::createToolBar() {
     RzToolbar1->addSeparator();
     RzToolButton14 = button(kHighlighterButton);
     connect(RzToolButton14, &QAction::triggered, this, &TForm1::N187Click);
+    // The button that shows the buttons a narrow window cannot hold.
+    if (auto* more = RzToolbar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Другие кнопки"));
 }
 
 bool TForm1::hasElementDialog(ElementDialog dialog) {

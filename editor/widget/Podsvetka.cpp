@@ -56,6 +56,8 @@ TPodsvet::TPodsvet(QWidget* owner, const QStringList& captions)
     RzBitBtn2 = button(this, "RzBitBtn2", QStringLiteral("Отмена"),
                        QStringLiteral("Не чего не изменять"), QPoint(99, 124));
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    // Enter or a double click on a row chooses it, as "Ок" does.
+    connect(RzListBox1, &QListWidget::itemActivated, this, [this] { RzBitBtn1Click(); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
 }
 
@@ -83,6 +85,8 @@ void TPodsvet::showEvent(QShowEvent* e) {
              frame.y() + (frame.height() - height()) / 2);
     }
     QDialog::showEvent(e);
+    // The keyboard starts in the list, on the previous choice when there is one.
+    RzListBox1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace varlo

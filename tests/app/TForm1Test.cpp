@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,10 @@ TEST_F(Form, MenusAndToolbarAreLaidOutAsDesigned) {
                                "|",
                                "Подсветка кода"};
     EXPECT_EQ(buttons, expected);
+    // Every button a user can reach is named, the one for buttons that do not fit included.
+    for (QToolButton* b : w->RzToolbar1->findChildren<QToolButton*>())
+        EXPECT_FALSE(b->accessibleName().isEmpty() && b->defaultAction() == nullptr)
+            << b->objectName().toStdString();
 }
 
 TEST_F(Form, CommandLineFileFillsPageOneAndAMissingOneIsIgnored) {

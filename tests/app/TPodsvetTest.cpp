@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -101,10 +102,13 @@ TEST_F(Choice, PythonOnPageTwoLeavesPageOneWithHtml) {
     EXPECT_EQ(page1->Highlighter(), html());
     w->NewPage();
     EXPECT_EQ(w->ActiveEditor()->Highlighter(), html());
-    // Re-opening shows Python selected; "Ок" applies it to the page active now.
+    // Re-opening shows Python selected, with the keyboard in the list; Enter there chooses it
+    // as "Ок" does, for the page active now.
     withDialog([&](TPodsvet& d) {
         EXPECT_EQ(d.selectedIndex(), 12);
-        d.RzBitBtn1->click();
+        EXPECT_EQ(d.focusWidget(), d.RzListBox1);
+        QTest::keyClick(d.RzListBox1, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(w->ActiveEditor()->Highlighter(), w->Highlighters()[12]);
     // "Html" brings the HTML component back.

@@ -1,5 +1,5 @@
-#include "tests/support/ScriptedDialogs.h"
 #include "editing/Vspom.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
