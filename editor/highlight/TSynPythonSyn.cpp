@@ -28,6 +28,23 @@ enum Kind : std::size_t {
 constexpr int kTripleBit = 1;
 constexpr int kDoubleQuoteBit = 2;
 constexpr int kDocBit = 4;
+constexpr int kFStringBit = 8;
+constexpr int kPositionShift = 4;
+
+// What a run of symbols leaves alone: the characters Python rejects, and inside an f-string's
+// expression the ones that nest or end it.
+constexpr std::string_view kExcluded = "!?";
+constexpr std::string_view kExcludedInExpression = "!?()[]:";
+
+InterpolatedStrings::Form fStringForm(char quote, bool triple) {
+    InterpolatedStrings::Form form;
+    form.quote = quote;
+    form.quotes = triple ? 3 : 1;
+    form.doubledBraces = true;
+    form.format = true;
+    form.conversions = true;
+    return form;
+}
 
 constexpr const char* kKeywords =
     "False None True and as assert async await break class continue def del elif else except "
@@ -103,6 +120,24 @@ TSynPythonSyn::TSynPythonSyn()
     setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri, SymbolAttri);
 }
 
+void TSynPythonSyn::lineStarted() {
+    strings_.clear();
+    if (range_ & kFStringBit) {
+        strings_.resume(fStringForm((range_ & kDoubleQuoteBit) ? '"' : '\'', true),
+                        range_ >> kPositionShift);
+        range_ = 0;
+    }
+}
+
+void TSynPythonSyn::lineEnded() {
+    // Only a triple-quoted f-string goes on over lines; a plain triple-quoted string opened in
+    // its expression keeps the line's state to itself.
+    if (strings_.empty() || range_ != 0 || strings_.form().quotes != 3)
+        return;
+    range_ = kFStringBit | (strings_.form().quote == '"' ? kDoubleQuoteBit : 0) |
+             (strings_.packed() << kPositionShift);
+}
+
 void TSynPythonSyn::continueTriple() {
     const char quote = (range_ & kDoubleQuoteBit) ? '"' : '\'';
     const std::size_t kind = (range_ & kDocBit) ? kDocString : kString;
@@ -124,6 +159,13 @@ void TSynPythonSyn::continueTriple() {
 void TSynPythonSyn::scanString(std::size_t quote) {
     const char q = static_cast<char>(at(quote));
     const char triple[] = {q, q, q, 0};
+    const std::string_view prefix = line_.substr(run_, quote - run_);
+    if (prefix.find_first_of("fF") != std::string_view::npos) {
+        // An f-string: its text and expressions follow as tokens of their own.
+        const bool isTriple = startsWith(quote, triple);
+        strings_.open(fStringForm(q, isTriple));
+        return token(quote + (isTriple ? 3 : 1), kString);
+    }
     if (startsWith(quote, triple)) {
         // Opening a line, a triple-quoted string is a docstring.
         const bool doc = onlyBlanksBefore(run_) && quote == run_;
@@ -143,6 +185,20 @@ void TSynPythonSyn::scanString(std::size_t quote) {
 void TSynPythonSyn::scanToken() {
     if (range_ & kTripleBit)
         return continueTriple();
+    if (!strings_.empty()) {
+        if (strings_.part() != InterpolatedStrings::Part::Expression) {
+            const std::size_t end = strings_.text(line_, run_);
+            // Like any string on one line, an f-string that does not close is an error, unless a
+            // backslash continues it.
+            const bool unclosed = end == line_.size() && !strings_.empty() &&
+                                  strings_.part() != InterpolatedStrings::Part::Expression &&
+                                  strings_.form().quotes == 1 && line_.back() != '\\';
+            return token(end, unclosed ? kError : kString);
+        }
+        const InterpolatedStrings::Mark mark = strings_.expressionMark(line_, run_);
+        if (mark.end != 0)
+            return token(mark.end, mark.string ? kString : kSymbol);
+    }
     const unsigned char c = at(run_);
     if (chars::isBlank(c))
         return spaceToken(kSpace);
@@ -199,7 +255,7 @@ void TSynPythonSyn::scanToken() {
     // Characters that have no place in Python source outside strings and comments.
     if (c == '$' || c == '?' || c == '`' || (c == '!' && at(run_ + 1) != '=') || c >= 128)
         return token(run_ + 1, kError);
-    return symbolRun(kSymbol, "!?");
+    return symbolRun(kSymbol, strings_.empty() ? kExcluded : kExcludedInExpression);
 }
 
 } // namespace varlo
