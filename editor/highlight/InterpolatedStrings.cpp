@@ -40,7 +40,6 @@ std::size_t InterpolatedStrings::text(std::string_view line, std::size_t i) {
     if (f.part == Part::Format)
         return format(line, i);
     const Form& form = f.form;
-    const std::size_t from = i;
     while (i < line.size()) {
         const char c = line[i];
         if (c == '\\' && form.backslashEscapes) {
@@ -86,8 +85,6 @@ std::size_t InterpolatedStrings::text(std::string_view line, std::size_t i) {
             ++i;
             continue;
         }
-        if (opener > from)
-            return opener;
         f.part = Part::Expression;
         f.depth = 0;
         return opener + length;
@@ -119,7 +116,7 @@ InterpolatedStrings::Mark InterpolatedStrings::expressionMark(std::string_view l
         if (runOf(line, i, '}') < f.form.braces)
             return {i + 1, false};
         f.part = Part::Text;
-        return {i + f.form.braces, true};
+        return {text(line, i + f.form.braces), true};
     case ':':
         if (!f.form.format || f.depth > 0)
             return {};
@@ -148,7 +145,7 @@ std::size_t InterpolatedStrings::format(std::string_view line, std::size_t i) {
                 --nested;
             } else if (runOf(line, i, '}') >= f.form.braces) {
                 f.part = Part::Text;
-                return i + f.form.braces;
+                return text(line, i + f.form.braces);
             }
         }
     }

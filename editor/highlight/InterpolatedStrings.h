@@ -50,13 +50,14 @@ public:
     int packed() const;
     void resume(const Form& form, int packed);
 
-    // The string token from i in the text: up to the opening of an expression, or through that
-    // opening when it stands at i; through the closing quotes, which close the string; or to the
-    // end of the line. In a format: through the brace that ends the expression.
+    // The string token from i in the text: through the opening of the next expression, through
+    // the closing quotes, which close the string, or to the end of the line. In a format: through
+    // the brace that ends the expression and the text after it. (One token where the colour
+    // stays the same makes a faster scan.)
     std::size_t text(std::string_view line, std::size_t i);
     // In an expression, the token of the character at i when it nests or ends the expression (a
     // bracket, the closing brace, the start of the format); end 0 leaves the character to the
-    // language. A string token is the closing brace, or the format through the closing brace.
+    // language. A string token is the closing brace or the format, with the text after them.
     struct Mark {
         std::size_t end = 0;
         bool string = false;

@@ -201,7 +201,7 @@ void TSynCSSyn::scanString(std::size_t quote) {
             strings_.open(rawForm(quotes, dollars));
         else
             strings_.open(verbatim ? kVerbatimForm : kRegularForm);
-        return token(quote + (quotes >= 3 ? quotes : 1), kString);
+        return token(strings_.text(line_, quote + (quotes >= 3 ? quotes : 1)), kString);
     }
     if (quotes >= 3) {
         // A raw string literal: closed on this line by as many quotes, or it goes on.

@@ -115,7 +115,7 @@ void TSynJScriptSyn::scanToken() {
     if (c == '`') {
         regexAllowed_ = false;
         templates_.open(kTemplate);
-        return token(run_ + 1, kString); // the body follows as tokens of the template
+        return token(templates_.text(line_, run_ + 1), kString);
     }
     if (chars::isDigit(c) || (c == '.' && chars::isDigit(at(run_ + 1)))) {
         NumberSyntax js;

@@ -138,6 +138,15 @@ void TSynPythonSyn::lineEnded() {
              (strings_.packed() << kPositionShift);
 }
 
+void TSynPythonSyn::stringToken(std::size_t end) {
+    // Like any string on one line, an f-string that does not close is an error, unless a
+    // backslash continues it.
+    const bool unclosed = end == line_.size() && !strings_.empty() &&
+                          strings_.part() != InterpolatedStrings::Part::Expression &&
+                          strings_.form().quotes == 1 && line_.back() != '\\';
+    token(end, unclosed ? kError : kString);
+}
+
 void TSynPythonSyn::continueTriple() {
     const char quote = (range_ & kDoubleQuoteBit) ? '"' : '\'';
     const std::size_t kind = (range_ & kDocBit) ? kDocString : kString;
@@ -164,7 +173,7 @@ void TSynPythonSyn::scanString(std::size_t quote) {
         // An f-string: its text and expressions follow as tokens of their own.
         const bool isTriple = startsWith(quote, triple);
         strings_.open(fStringForm(q, isTriple));
-        return token(quote + (isTriple ? 3 : 1), kString);
+        return stringToken(strings_.text(line_, quote + (isTriple ? 3 : 1)));
     }
     if (startsWith(quote, triple)) {
         // Opening a line, a triple-quoted string is a docstring.
@@ -186,18 +195,11 @@ void TSynPythonSyn::scanToken() {
     if (range_ & kTripleBit)
         return continueTriple();
     if (!strings_.empty()) {
-        if (strings_.part() != InterpolatedStrings::Part::Expression) {
-            const std::size_t end = strings_.text(line_, run_);
-            // Like any string on one line, an f-string that does not close is an error, unless a
-            // backslash continues it.
-            const bool unclosed = end == line_.size() && !strings_.empty() &&
-                                  strings_.part() != InterpolatedStrings::Part::Expression &&
-                                  strings_.form().quotes == 1 && line_.back() != '\\';
-            return token(end, unclosed ? kError : kString);
-        }
+        if (strings_.part() != InterpolatedStrings::Part::Expression)
+            return stringToken(strings_.text(line_, run_));
         const InterpolatedStrings::Mark mark = strings_.expressionMark(line_, run_);
         if (mark.end != 0)
-            return token(mark.end, mark.string ? kString : kSymbol);
+            return mark.string ? stringToken(mark.end) : token(mark.end, kSymbol);
     }
     const unsigned char c = at(run_);
     if (chars::isBlank(c))

@@ -40,6 +40,8 @@ private:
     void lineEnded() override;
     void scanToken() override;
     void scanString(std::size_t quote);
+    // A token of an f-string's text or format, from run_ to end.
+    void stringToken(std::size_t end);
     void continueTriple();
 
     KeywordTable words_;
