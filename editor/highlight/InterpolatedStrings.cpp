@@ -23,16 +23,28 @@ void InterpolatedStrings::open(const Form& form) {
     frames_[size_++] = Frame{form, Part::Text, 0};
 }
 
-int InterpolatedStrings::packed() const {
-    const Frame& f = frames_[size_ - 1];
-    return static_cast<int>(f.part) | (std::min<int>(f.depth, 7) << 2);
+int InterpolatedStrings::packed(std::size_t frames) const {
+    const std::size_t count = std::min(size_, frames);
+    int bits = static_cast<int>(count - 1);
+    int shift = countBits(frames);
+    for (std::size_t k = 0; k < count; ++k, shift += kFrameBits) {
+        const Frame& f = frames_[size_ - 1 - k]; // the innermost first
+        bits |= (static_cast<int>(f.part) | (std::min<int>(f.depth, 7) << 2)) << shift;
+    }
+    return bits;
 }
 
-void InterpolatedStrings::resume(const Form& form, int packed) {
-    const int part = packed & 3;
-    frames_[0] = Frame{form, part <= 2 ? static_cast<Part>(part) : Part::Text,
-                       static_cast<std::uint8_t>((packed >> 2) & 7)};
-    size_ = 1;
+void InterpolatedStrings::resume(const Form& form, int packed, std::size_t frames) {
+    frames = std::min(frames, frames_.size());
+    const int countMask = (1 << countBits(frames)) - 1;
+    size_ = std::min(static_cast<std::size_t>(packed & countMask) + 1, frames);
+    int shift = countBits(frames);
+    for (std::size_t k = 0; k < size_; ++k, shift += kFrameBits) {
+        const int bits = packed >> shift;
+        const int part = bits & 3;
+        frames_[size_ - 1 - k] = Frame{form, part <= 2 ? static_cast<Part>(part) : Part::Text,
+                                       static_cast<std::uint8_t>((bits >> 2) & 7)};
+    }
 }
 
 std::size_t InterpolatedStrings::text(std::string_view line, std::size_t i) {

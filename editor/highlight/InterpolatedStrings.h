@@ -14,8 +14,8 @@ namespace varlo {
 // text() and expressionMark(), and scans the expression itself by its own rules, so that the
 // expression reads as code; a string that opens inside an expression nests.
 //
-// Only the innermost string lives on past the end of a line (packed() and resume()); a string
-// opened in an expression of another one that is still open at the line's end forgets the outer.
+// The innermost strings live on past the end of a line as far as the highlighter's state has room
+// for them (packed() and resume()); the outer ones beyond are forgotten.
 class InterpolatedStrings {
 public:
     struct Form {
@@ -34,8 +34,10 @@ public:
 
     // The characters that a run of symbols inside an expression must leave to expressionMark.
     static constexpr std::string_view kMarks = "()[]:!";
-    // The width of packed().
-    static constexpr int kPackedBits = 5;
+    // The width of packed(frames): how many strings, then each one's part and bracket depth.
+    static constexpr int packedBits(std::size_t frames) {
+        return countBits(frames) + kFrameBits * static_cast<int>(frames);
+    }
 
     bool empty() const { return size_ == 0; }
     Part part() const { return frames_[size_ - 1].part; }
@@ -45,10 +47,12 @@ public:
     // A string of `form` opens; its text comes next. Past the nesting limit the outermost string
     // is forgotten.
     void open(const Form& form);
-    // The innermost string's part and bracket depth in kPackedBits bits, and a line that starts
-    // inside such a string (any value of those bits is taken).
-    int packed() const;
-    void resume(const Form& form, int packed);
+    // The innermost strings, at most `frames` of them, each with its part and bracket depth, in
+    // packedBits(frames) bits; and a line that starts inside them (any value of those bits is
+    // taken). Only the innermost string's form is kept: more than one frame suits a language
+    // whose strings of this kind all have one form.
+    int packed(std::size_t frames = 1) const;
+    void resume(const Form& form, int packed, std::size_t frames = 1);
 
     // The string token from i in the text: through the opening of the next expression, through
     // the closing quotes, which close the string, or to the end of the line. In a format: through
@@ -65,6 +69,11 @@ public:
     Mark expressionMark(std::string_view line, std::size_t i);
 
 private:
+    static constexpr int kFrameBits = 5; // the part in 2 bits, the depth up to 7 in 3
+    static constexpr int countBits(std::size_t frames) {
+        return frames <= 1 ? 0 : frames <= 2 ? 1 : frames <= 4 ? 2 : 3;
+    }
+
     struct Frame {
         Form form;
         Part part = Part::Text;

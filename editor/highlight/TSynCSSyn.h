@@ -18,7 +18,7 @@ public:
     // interpolated string that goes on over lines, 1 verbatim, 2 raw (its quotes in bits 2 to 7,
     // its dollars less one in bits 10 to 11); bits 12 to 16 where in it
     // (InterpolatedStrings::packed).
-    int rangeCount() const override { return 1 << (12 + InterpolatedStrings::kPackedBits); }
+    int rangeCount() const override { return 1 << (12 + InterpolatedStrings::packedBits(1)); }
 
 private:
     void lineStarted() override;

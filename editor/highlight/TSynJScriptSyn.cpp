@@ -80,13 +80,13 @@ void TSynJScriptSyn::lineStarted() {
     noRegexFrom_ = line_.size() + 1;
     templates_.clear();
     if (range_ & kTemplateBit)
-        templates_.resume(kTemplate, range_ >> kTemplateShift);
+        templates_.resume(kTemplate, range_ >> kTemplateShift, kTemplatesCarried);
     range_ &= kBlockComment;
 }
 
 void TSynJScriptSyn::lineEnded() {
     if (!templates_.empty())
-        range_ |= kTemplateBit | (templates_.packed() << kTemplateShift);
+        range_ |= kTemplateBit | (templates_.packed(kTemplatesCarried) << kTemplateShift);
 }
 
 void TSynJScriptSyn::scanToken() {

@@ -23,9 +23,15 @@ public:
     TSynHighlighterAttributes* const StringAttri;
     TSynHighlighterAttributes* const SymbolAttri;
 
-    // bit 0: inside a block comment; bit 1: inside a template literal, bits 2 to 6 where in it
-    // (InterpolatedStrings::packed)
-    int rangeCount() const override { return 4 << InterpolatedStrings::kPackedBits; }
+    // Templates nested in the ${...} of others that go on over lines with them
+    // (html = `<ul>${items.map(i => `<li>...`)}</ul>`), counted from the innermost.
+    static constexpr std::size_t kTemplatesCarried = 4;
+
+    // bit 0: inside a block comment; bit 1: inside a template literal, bits 2 on where in it and
+    // in the templates around it (InterpolatedStrings::packed)
+    int rangeCount() const override {
+        return 4 << InterpolatedStrings::packedBits(kTemplatesCarried);
+    }
 
 private:
     void lineStarted() override;

@@ -33,7 +33,7 @@ public:
     // 0 code; inside a triple-quoted string: bit 0 set, bit 1 the quote (0 ', 1 "),
     // bit 2 a docstring; inside a triple-quoted f-string: bit 3 set, bit 1 the quote, bits 4 to 8
     // where in it (InterpolatedStrings::packed)
-    int rangeCount() const override { return 16 << InterpolatedStrings::kPackedBits; }
+    int rangeCount() const override { return 16 << InterpolatedStrings::packedBits(1); }
 
 private:
     void lineStarted() override;
