@@ -5,6 +5,7 @@
 #include "editor/highlight/NumberScan.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace varlo {
 
@@ -21,6 +22,28 @@ enum Kind : std::size_t {
 enum Range { kCode, kBlockComment, kVerbatim, kRaw };
 constexpr int kPlaceMask = 3;
 constexpr int kQuoteShift = 2;
+constexpr int kQuoteMask = 63 << kQuoteShift;
+// The interpolated string a line goes on in, and where in it.
+enum Interpolated { kNotInterpolated, kInterpolatedVerbatim, kInterpolatedRaw };
+constexpr int kInterpolatedShift = 8;
+constexpr int kDollarShift = 10; // a raw string's dollars less one
+constexpr int kPositionShift = 12;
+
+constexpr InterpolatedStrings::Form kRegularForm{.doubledBraces = true, .format = true};
+constexpr InterpolatedStrings::Form kVerbatimForm{
+    .backslashEscapes = false, .doubledQuotes = true, .doubledBraces = true, .format = true};
+
+// A raw interpolated string: as many quotes close it as opened it, and as many braces as it has
+// dollars open an expression.
+InterpolatedStrings::Form rawForm(std::size_t quotes, std::size_t dollars) {
+    InterpolatedStrings::Form form;
+    form.quotes = static_cast<std::uint8_t>(std::clamp<std::size_t>(quotes, 3, 63));
+    form.braces = static_cast<std::uint8_t>(std::clamp<std::size_t>(dollars, 1, 4));
+    form.backslashEscapes = false;
+    form.longerRunCloses = true;
+    form.format = true;
+    return form;
+}
 
 constexpr const char* kKeywords =
     "abstract as base bool break byte case catch char checked class const continue decimal "
@@ -47,6 +70,42 @@ TSynCSSyn::TSynCSSyn()
     : TSynScanner("C#", "C# Files (*.cs)|*.cs", "@"), TSynScanner::CFamilyKinds(this),
       keywords_(KeywordTable::Case::Sensitive) {
     keywords_.add(kKeywords);
+}
+
+void TSynCSSyn::lineStarted() {
+    strings_.clear();
+    const int place = range_ & kPlaceMask;
+    const int position = range_ >> kPositionShift;
+    if (place == kCode || place == kBlockComment) {
+        switch ((range_ >> kInterpolatedShift) & 3) {
+        case kInterpolatedVerbatim:
+            strings_.resume(kVerbatimForm, position);
+            break;
+        case kInterpolatedRaw:
+            strings_.resume(rawForm(static_cast<std::size_t>((range_ & kQuoteMask) >> kQuoteShift),
+                                    static_cast<std::size_t>((range_ >> kDollarShift) & 3) + 1),
+                            position);
+            break;
+        default:
+            break;
+        }
+    }
+    range_ &= place == kRaw ? kPlaceMask | kQuoteMask : kPlaceMask;
+}
+
+void TSynCSSyn::lineEnded() {
+    // A regular string ends with its line, and the strings around it with it. A plain verbatim
+    // or raw string that goes on from an expression keeps the line's state to itself.
+    if (strings_.empty() || (range_ & kPlaceMask) > kBlockComment ||
+        (strings_.form().quotes == 1 && strings_.form().backslashEscapes))
+        return;
+    const InterpolatedStrings::Form& form = strings_.form();
+    if (form.quotes == 1)
+        range_ |= kInterpolatedVerbatim << kInterpolatedShift;
+    else
+        range_ |= (kInterpolatedRaw << kInterpolatedShift) | (form.quotes << kQuoteShift) |
+                  ((form.braces - 1) << kDollarShift);
+    range_ |= strings_.packed() << kPositionShift;
 }
 
 void TSynCSSyn::scanToken() {
@@ -82,6 +141,13 @@ void TSynCSSyn::scanToken() {
     default:
         break;
     }
+    if (!strings_.empty()) {
+        if (strings_.part() != InterpolatedStrings::Part::Expression)
+            return token(strings_.text(line_, run_), kString);
+        const InterpolatedStrings::Mark mark = strings_.expressionMark(line_, run_);
+        if (mark.end != 0)
+            return token(mark.end, mark.string ? kString : kSymbol);
+    }
     const unsigned char c = at(run_);
     if (chars::isBlank(c))
         return spaceToken(kSpace);
@@ -91,12 +157,15 @@ void TSynCSSyn::scanToken() {
         const std::size_t comment = line_.find("//", run_);
         return token(comment == std::string_view::npos ? line_.size() : comment, kPreprocessor);
     }
-    // String prefixes: $ (interpolated), @ (verbatim), in either order.
-    std::size_t quote = run_;
-    while (quote < run_ + 2 && (at(quote) == '$' || at(quote) == '@'))
-        ++quote;
-    if (at(quote) == '"')
-        return scanString(quote);
+    // String prefixes: $ (interpolated; $$ and more before a raw string), @ (verbatim), in
+    // either order.
+    if (c == '"' || c == '$' || c == '@') {
+        std::size_t quote = runWhile(run_, [](unsigned char d) { return d == '$'; });
+        if (at(quote) == '@')
+            quote = runWhile(quote + 1, [](unsigned char d) { return d == '$'; });
+        if (at(quote) == '"')
+            return scanString(quote);
+    }
     if (c == '@' && chars::isWordStart(at(run_ + 1)))
         return token(runWhile(run_ + 1, chars::isWord), kIdentifier); // @class is a name
     if (c == '\'') {
@@ -118,12 +187,22 @@ void TSynCSSyn::scanToken() {
     }
     if (c == '`' || c == '\\' || c == '$' || c == '@' || c >= 127)
         return token(run_ + 1, kIllegal);
-    return symbolRun(kSymbol);
+    return symbolRun(kSymbol, strings_.empty() ? std::string_view() : InterpolatedStrings::kMarks);
 }
 
 void TSynCSSyn::scanString(std::size_t quote) {
-    const bool verbatim = line_.substr(run_, quote - run_).find('@') != std::string_view::npos;
+    const std::string_view prefix = line_.substr(run_, quote - run_);
+    const bool verbatim = prefix.find('@') != std::string_view::npos;
+    const std::size_t dollars = prefix.size() - (verbatim ? 1 : 0);
     const std::size_t quotes = quoteRun(line_, quote);
+    if (dollars > 0) {
+        // Interpolated: the text and its expressions follow as tokens of their own.
+        if (quotes >= 3)
+            strings_.open(rawForm(quotes, dollars));
+        else
+            strings_.open(verbatim ? kVerbatimForm : kRegularForm);
+        return token(strings_.text(line_, quote + (quotes >= 3 ? quotes : 1)), kString);
+    }
     if (quotes >= 3) {
         // A raw string literal: closed on this line by as many quotes, or it goes on.
         for (std::size_t i = quote + quotes; i < line_.size(); ++i) {

@@ -20,7 +20,11 @@ enum Kind : std::size_t {
     kSymbol
 };
 
-enum Range { kCode, kBlockComment, kTemplate, kTemplateCode, kTemplateComment };
+enum Range { kCode, kBlockComment };
+constexpr int kTemplateBit = 2;
+constexpr int kTemplateShift = 2;
+
+constexpr InterpolatedStrings::Form kTemplate{.quote = '`', .dollarBrace = true};
 
 constexpr const char* kReservedWords =
     "await break case catch class const continue debugger default delete do else enum export "
@@ -73,21 +77,35 @@ TSynJScriptSyn::TSynJScriptSyn()
 
 void TSynJScriptSyn::lineStarted() {
     regexAllowed_ = true;
-    braceDepth_ = 0;
     noRegexFrom_ = line_.size() + 1;
+    templates_.clear();
+    if (range_ & kTemplateBit)
+        templates_.resume(kTemplate, range_ >> kTemplateShift, kTemplatesCarried);
+    range_ &= kBlockComment;
+}
+
+void TSynJScriptSyn::lineEnded() {
+    if (!templates_.empty())
+        range_ |= kTemplateBit | (templates_.packed(kTemplatesCarried) << kTemplateShift);
 }
 
 void TSynJScriptSyn::scanToken() {
-    const int code =
-        (range_ == kTemplateCode || range_ == kTemplateComment) ? kTemplateCode : kCode;
-    if (range_ == kBlockComment || range_ == kTemplateComment)
-        return blockComment(run_, "*/", kComment, range_, code);
-    if (range_ == kTemplate)
-        return scanTemplate();
+    if (range_ == kBlockComment)
+        return blockComment(run_, "*/", kComment, kBlockComment, kCode);
     const unsigned char c = at(run_);
+    if (!templates_.empty()) {
+        if (templates_.part() != InterpolatedStrings::Part::Expression)
+            return token(templates_.text(line_, run_), kString);
+        const InterpolatedStrings::Mark mark = templates_.expressionMark(line_, run_);
+        if (mark.end != 0) {
+            // After a closing bracket an operand ended; after an opening one an operand may start.
+            regexAllowed_ = !(c == ')' || c == ']' || c == '}');
+            return token(mark.end, mark.string ? kString : kSymbol);
+        }
+    }
     if (chars::isBlank(c))
         return spaceToken(kSpace);
-    if (slashComment(kComment, code == kTemplateCode ? kTemplateComment : kBlockComment, code))
+    if (slashComment(kComment, kBlockComment, kCode))
         return;
     if (c == '"' || c == '\'') {
         bool closed = false;
@@ -96,9 +114,8 @@ void TSynJScriptSyn::scanToken() {
     }
     if (c == '`') {
         regexAllowed_ = false;
-        range_ = kTemplate;
-        token(run_ + 1, kString);
-        return; // the body follows as tokens of the template
+        templates_.open(kTemplate);
+        return token(templates_.text(line_, run_ + 1), kString);
     }
     if (chars::isDigit(c) || (c == '.' && chars::isDigit(at(run_ + 1)))) {
         NumberSyntax js;
@@ -137,46 +154,10 @@ void TSynJScriptSyn::scanToken() {
     }
     if (c == '/' && regexAllowed_ && run_ < noRegexFrom_)
         return scanRegex();
-    if (code == kTemplateCode) {
-        if (c == '{')
-            ++braceDepth_;
-        if (c == '}') {
-            if (braceDepth_ == 0) {
-                range_ = kTemplate;
-                return token(run_ + 1, kString);
-            }
-            --braceDepth_;
-        }
-    }
-    symbolRun(kSymbol);
+    symbolRun(kSymbol, templates_.empty() ? std::string_view() : InterpolatedStrings::kMarks);
     // After ")" or "]" an operand ended; after any other symbol an operand may start.
     const unsigned char last = at(run_ - 1);
     regexAllowed_ = !(last == ')' || last == ']' || last == '}');
-}
-
-void TSynJScriptSyn::scanTemplate() {
-    std::size_t i = run_;
-    while (i < line_.size()) {
-        const char c = line_[i];
-        if (c == '\\') {
-            i += 2;
-            continue;
-        }
-        if (c == '`') {
-            range_ = kCode;
-            return token(i + 1, kString);
-        }
-        if (c == '$' && at(i + 1) == '{') {
-            if (i > run_)
-                return token(i, kString);
-            range_ = kTemplateCode;
-            braceDepth_ = 0;
-            regexAllowed_ = true;
-            return token(i + 2, kString);
-        }
-        ++i;
-    }
-    token(line_.size(), kString);
 }
 
 void TSynJScriptSyn::scanRegex() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/highlight/InterpolatedStrings.h"
 #include "editor/highlight/KeywordTable.h"
 #include "editor/highlight/TSynScanner.h"
 
@@ -22,19 +23,25 @@ public:
     TSynHighlighterAttributes* const StringAttri;
     TSynHighlighterAttributes* const SymbolAttri;
 
-    // 0 code, 1 block comment, 2 template literal, 3 code inside a template's ${...},
-    // 4 block comment inside a template's ${...}
-    int rangeCount() const override { return 5; }
+    // Templates nested in the ${...} of others that go on over lines with them
+    // (html = `<ul>${items.map(i => `<li>...`)}</ul>`), counted from the innermost.
+    static constexpr std::size_t kTemplatesCarried = 4;
+
+    // bit 0: inside a block comment; bit 1: inside a template literal, bits 2 on where in it and
+    // in the templates around it (InterpolatedStrings::packed)
+    int rangeCount() const override {
+        return 4 << InterpolatedStrings::packedBits(kTemplatesCarried);
+    }
 
 private:
     void lineStarted() override;
+    void lineEnded() override;
     void scanToken() override;
-    void scanTemplate();
     void scanRegex();
 
     KeywordTable words_;
+    InterpolatedStrings templates_;
     bool regexAllowed_ = true; // a "/" here starts a regular expression, not a division
-    int braceDepth_ = 0;       // braces opened inside the current ${...}
     // A "/" at or after this column has no closing "/" left on the line, so it divides; this
     // keeps a line full of slashes from being searched again for each of them.
     std::size_t noRegexFrom_ = 0;

@@ -28,6 +28,15 @@ constexpr int kBrace = 1;
 constexpr int kParenStar = 2;
 constexpr int kDirectiveBit = 4;
 constexpr int kAsmBit = 8;
+// Where in a property declaration the scan is: its directives (read, write, default ...) are words
+// of the language there and names everywhere else.
+constexpr int kPropertyShift = 4;
+constexpr int kPropertyMask = 3 << kPropertyShift;
+constexpr int kPropertyName = 1 << kPropertyShift; // "property" came; its name is next
+constexpr int kPropertyBody = 2 << kPropertyShift; // the type and the directives
+// Just after its ";": an array property's "default" may follow.
+constexpr int kPropertyEnded = 3 << kPropertyShift;
+constexpr int kParametersBit = 1 << (kPropertyShift + 2); // inside the declaration's [ ]
 
 constexpr const char* kKeywords =
     "and array as asm begin case class const constructor destructor dispinterface div do "
@@ -38,6 +47,20 @@ constexpr const char* kKeywords =
     "abstract assembler automated cdecl deprecated dynamic external final forward helper "
     "overload override pascal platform private protected public published reference register "
     "reintroduce safecall sealed static stdcall strict varargs virtual operator";
+
+// The words with a part of their own; the table holds them before the plain reserved words.
+enum WordCategory {
+    kWordReserved,
+    kWordProperty,
+    kWordEnd,
+    kWordAsm,
+    kWordDirective,
+    kWordDefault,
+    kWordOn
+};
+
+constexpr const char* kPropertyDirectives =
+    "read write nodefault stored implements index readonly writeonly dispid";
 
 constexpr auto isIdent = [](unsigned char c) {
     return chars::isAsciiLetter(c) || chars::isDigit(c) || c == '_';
@@ -61,7 +84,13 @@ TSynPasSyn::TSynPasSyn()
       CharAttri(addKind("CharAttri", "Character", palette::kString)),
       SymbolAttri(addKind("SymbolAttri", "Symbol", clNone)),
       keywords_(KeywordTable::Case::Insensitive) {
-    keywords_.add(kKeywords);
+    keywords_.add("property", kWordProperty)
+        .add("end", kWordEnd)
+        .add("asm", kWordAsm)
+        .add(kPropertyDirectives, kWordDirective)
+        .add("default", kWordDefault)
+        .add("on", kWordOn)
+        .add(kKeywords, kWordReserved);
     setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri, SymbolAttri);
 }
 
@@ -70,18 +99,97 @@ void TSynPasSyn::applyProgramColours(TSynPasSyn& highlighter) {
 }
 
 void TSynPasSyn::scanComment(std::size_t from, int form, bool directive) {
-    const int asmBit = range_ & kAsmBit;
+    const int outside = range_ & ~(kFormMask | kDirectiveBit);
     bool closed = false;
     const std::size_t end = findClose(from, form == kBrace ? "}" : "*)", closed);
-    range_ = closed ? asmBit : (asmBit | form | (directive ? kDirectiveBit : 0));
+    range_ = closed ? outside : (outside | form | (directive ? kDirectiveBit : 0));
     token(end, directive ? kDirective : kComment);
+}
+
+bool TSynPasSyn::startsHandler(std::size_t i) const {
+    // An exception handler reads "on E: EClass do" or "on EClass do"; a name "on" is followed
+    // by ":=", "(", "." or ";" instead.
+    i = skipBlanks(i);
+    if (!chars::isAsciiLetter(at(i)) && at(i) != '_')
+        return false;
+    std::size_t end = runWhile(i, isIdent);
+    if (keywords_.find(line_.substr(i, end - i)) == kWordReserved)
+        return false;
+    while (at(end) == '.' && isIdent(at(end + 1)))
+        end = runWhile(end + 1, isIdent);
+    i = skipBlanks(end);
+    if (at(i) == ':')
+        return at(i + 1) != '=';
+    return (at(i) | 0x20) == 'd' && (at(i + 1) | 0x20) == 'o' && !isIdent(at(i + 2));
+}
+
+void TSynPasSyn::propertySymbols() {
+    for (std::size_t i = tokenPos_; i < run_; ++i) {
+        const int phase = range_ & kPropertyMask;
+        switch (line_[i]) {
+        case '[':
+            if (phase == kPropertyName || phase == kPropertyBody)
+                range_ |= kParametersBit;
+            break;
+        case ']':
+            range_ &= ~kParametersBit;
+            break;
+        case ';':
+            if ((phase == kPropertyName || phase == kPropertyBody) && !(range_ & kParametersBit))
+                range_ = (range_ & ~kPropertyMask) | kPropertyEnded;
+            break;
+        default:
+            if (phase == kPropertyEnded)
+                range_ &= ~(kPropertyMask | kParametersBit);
+            break;
+        }
+    }
+}
+
+void TSynPasSyn::scanWord(std::size_t end) {
+    const int phase = range_ & kPropertyMask;
+    // After "." any word is a member name (Obj.Type, Stream.Read).
+    const bool member = run_ > 0 && at(run_ - 1) == '.';
+    const int category = member ? -1 : keywords_.find(line_.substr(run_, end - run_));
+    if (phase == kPropertyName)
+        range_ = (range_ & ~kPropertyMask) | kPropertyBody; // the name itself is any word
+    else if (phase == kPropertyEnded && category != kWordDefault)
+        range_ &= ~(kPropertyMask | kParametersBit);
+    switch (category) {
+    case kWordReserved:
+        return token(end, kReserved);
+    case kWordProperty:
+        range_ = (range_ & ~(kPropertyMask | kParametersBit)) | kPropertyName;
+        return token(end, kReserved);
+    case kWordEnd:
+        range_ &= ~(kPropertyMask | kParametersBit);
+        return token(end, kReserved);
+    case kWordAsm:
+        range_ = kAsmBit;
+        return token(end, kReserved);
+    case kWordDefault:
+        if (phase == kPropertyEnded) {
+            range_ = (range_ & ~kPropertyMask) | kPropertyBody;
+            return token(end, kReserved);
+        }
+        [[fallthrough]];
+    case kWordDirective: {
+        // The parameters of an array property are names: property Items[Index: Integer].
+        const bool directive = phase == kPropertyBody && !(range_ & kParametersBit);
+        return token(end, directive ? kReserved : kIdentifier);
+    }
+    case kWordOn:
+        return token(end, startsHandler(end) ? kReserved : kIdentifier);
+    default:
+        return token(end, kIdentifier);
+    }
 }
 
 void TSynPasSyn::scanToken() {
     const int form = range_ & kFormMask;
     if (form == kBrace || form == kParenStar)
         return scanComment(run_, form, (range_ & kDirectiveBit) != 0);
-    range_ &= kAsmBit; // no comment is open here
+    range_ &= ~(kFormMask | kDirectiveBit); // no comment is open here
     const unsigned char c = at(run_);
     if (chars::isBlank(c))
         return spaceToken(kSpace);
@@ -91,6 +199,8 @@ void TSynPasSyn::scanToken() {
         return scanComment(run_ + 2, kParenStar, at(run_ + 2) == '$');
     if (c == '/' && at(run_ + 1) == '/')
         return token(line_.size(), kComment);
+    if ((range_ & kPropertyMask) == kPropertyEnded && !chars::isAsciiLetter(c) && c != '_')
+        range_ &= ~(kPropertyMask | kParametersBit); // only a word may go on the declaration
     if (range_ & kAsmBit) {
         // Inside asm ... end everything but comments is assembler, up to the word "end".
         std::size_t i = run_;
@@ -154,20 +264,16 @@ void TSynPasSyn::scanToken() {
     }
     if (chars::isAsciiLetter(c) || c == '_' || (c == '&' && chars::isAsciiLetter(at(run_ + 1)))) {
         // &begin is the name "begin", not the reserved word.
-        const bool escaped = c == '&';
-        const std::size_t end = runWhile(escaped ? run_ + 1 : run_, isIdent);
-        const std::string_view word = line_.substr(run_, end - run_);
-        if (escaped || !keywords_.contains(word))
-            return token(end, kIdentifier);
-        // After "." a reserved word is a member name (Obj.Type), except after the record end.
-        if (run_ > 0 && at(run_ - 1) == '.')
-            return token(end, kIdentifier);
-        if (end - run_ == 3 && (at(run_) | 0x20) == 'a' && (at(run_ + 1) | 0x20) == 's' &&
-            (at(run_ + 2) | 0x20) == 'm')
-            range_ = kAsmBit;
-        return token(end, kReserved);
+        if (c == '&') {
+            if ((range_ & kPropertyMask) == kPropertyName)
+                range_ = (range_ & ~kPropertyMask) | kPropertyBody;
+            return token(runWhile(run_ + 1, isIdent), kIdentifier);
+        }
+        return scanWord(runWhile(run_, isIdent));
     }
-    return symbolRun(kSymbol, "(");
+    symbolRun(kSymbol, "(");
+    if (range_ & kPropertyMask)
+        propertySymbols();
 }
 
 } // namespace varlo

@@ -28,6 +28,23 @@ enum Kind : std::size_t {
 constexpr int kTripleBit = 1;
 constexpr int kDoubleQuoteBit = 2;
 constexpr int kDocBit = 4;
+constexpr int kFStringBit = 8;
+constexpr int kPositionShift = 4;
+
+// What a run of symbols leaves alone: the characters Python rejects, and inside an f-string's
+// expression the ones that nest or end it.
+constexpr std::string_view kExcluded = "!?";
+constexpr std::string_view kExcludedInExpression = "!?()[]:";
+
+InterpolatedStrings::Form fStringForm(char quote, bool triple) {
+    InterpolatedStrings::Form form;
+    form.quote = quote;
+    form.quotes = triple ? 3 : 1;
+    form.doubledBraces = true;
+    form.format = true;
+    form.conversions = true;
+    return form;
+}
 
 constexpr const char* kKeywords =
     "False None True and as assert async await break class continue def del elif else except "
@@ -103,6 +120,33 @@ TSynPythonSyn::TSynPythonSyn()
     setRoles(CommentAttri, IdentifierAttri, KeyAttri, StringAttri, SpaceAttri, SymbolAttri);
 }
 
+void TSynPythonSyn::lineStarted() {
+    strings_.clear();
+    if (range_ & kFStringBit) {
+        strings_.resume(fStringForm((range_ & kDoubleQuoteBit) ? '"' : '\'', true),
+                        range_ >> kPositionShift);
+        range_ = 0;
+    }
+}
+
+void TSynPythonSyn::lineEnded() {
+    // Only a triple-quoted f-string goes on over lines; a plain triple-quoted string opened in
+    // its expression keeps the line's state to itself.
+    if (strings_.empty() || range_ != 0 || strings_.form().quotes != 3)
+        return;
+    range_ = kFStringBit | (strings_.form().quote == '"' ? kDoubleQuoteBit : 0) |
+             (strings_.packed() << kPositionShift);
+}
+
+void TSynPythonSyn::stringToken(std::size_t end) {
+    // Like any string on one line, an f-string that does not close is an error, unless a
+    // backslash continues it.
+    const bool unclosed = end == line_.size() && !strings_.empty() &&
+                          strings_.part() != InterpolatedStrings::Part::Expression &&
+                          strings_.form().quotes == 1 && line_.back() != '\\';
+    token(end, unclosed ? kError : kString);
+}
+
 void TSynPythonSyn::continueTriple() {
     const char quote = (range_ & kDoubleQuoteBit) ? '"' : '\'';
     const std::size_t kind = (range_ & kDocBit) ? kDocString : kString;
@@ -124,6 +168,13 @@ void TSynPythonSyn::continueTriple() {
 void TSynPythonSyn::scanString(std::size_t quote) {
     const char q = static_cast<char>(at(quote));
     const char triple[] = {q, q, q, 0};
+    const std::string_view prefix = line_.substr(run_, quote - run_);
+    if (prefix.find_first_of("fF") != std::string_view::npos) {
+        // An f-string: its text and expressions follow as tokens of their own.
+        const bool isTriple = startsWith(quote, triple);
+        strings_.open(fStringForm(q, isTriple));
+        return stringToken(strings_.text(line_, quote + (isTriple ? 3 : 1)));
+    }
     if (startsWith(quote, triple)) {
         // Opening a line, a triple-quoted string is a docstring.
         const bool doc = onlyBlanksBefore(run_) && quote == run_;
@@ -143,6 +194,13 @@ void TSynPythonSyn::scanString(std::size_t quote) {
 void TSynPythonSyn::scanToken() {
     if (range_ & kTripleBit)
         return continueTriple();
+    if (!strings_.empty()) {
+        if (strings_.part() != InterpolatedStrings::Part::Expression)
+            return stringToken(strings_.text(line_, run_));
+        const InterpolatedStrings::Mark mark = strings_.expressionMark(line_, run_);
+        if (mark.end != 0)
+            return mark.string ? stringToken(mark.end) : token(mark.end, kSymbol);
+    }
     const unsigned char c = at(run_);
     if (chars::isBlank(c))
         return spaceToken(kSpace);
@@ -199,7 +257,7 @@ void TSynPythonSyn::scanToken() {
     // Characters that have no place in Python source outside strings and comments.
     if (c == '$' || c == '?' || c == '`' || (c == '!' && at(run_ + 1) != '=') || c >= 128)
         return token(run_ + 1, kError);
-    return symbolRun(kSymbol, "!?");
+    return symbolRun(kSymbol, strings_.empty() ? kExcluded : kExcludedInExpression);
 }
 
 } // namespace varlo

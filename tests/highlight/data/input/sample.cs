@@ -20,6 +20,13 @@ public sealed class OrderService
     {
         var path = @"C:\shop\orders.txt";
         var text = $"Orders of {Name}: {_orders.Count}\n";
+        var row = $"{{{Name,-10}}} {limit:N2} {(limit > 0 ? "on" : "off")} {_tags["}"]}";
+        var ids = $"{string.Join(", ", _orders.Select(o => $"{o.Id}"))}";
+        var report = $@"Path: C:\shop\{Name}
+total ""{limit:C}"" {{done}}";
+        var payload = $$"""
+            {"name": "{{Name}}", "count": {{_orders.Count}}}
+            """;
         var verbatim = @"first line
 second ""quoted"" line";
         var json = """

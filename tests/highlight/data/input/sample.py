@@ -21,6 +21,12 @@ class Order:
     def __repr__(self) -> str:
         return f"Order({self.id!r}, {self.total:.2f})"
 
+    def describe(self, width: int = 10) -> str:
+        label = f'{self.id:>{width}} {{total}} {"big" if self.total > 100 else "small"}'
+        return f"""Order {self.id}:
+    {", ".join(f"{k}={v!r}" for k, v in vars(self).items())}
+    total = {self.total:,.2f}"""
+
 
 async def fetch(orders: list[Order]) -> None:
     text = r'C:\path\n' + b'bytes' .decode() + rb"\d+" .decode()
