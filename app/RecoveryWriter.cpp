@@ -219,6 +219,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
         fail(error);
         return;
     }
+    ++copiesBegun_;
     job_ = std::make_unique<Job>();
     job_->editor = editor;
     job_->page = p.number;
@@ -305,6 +306,7 @@ bool RecoveryWriter::flush() {
         return false;
     }
     job_->written += static_cast<std::int64_t>(buffer_.size());
+    bytesWritten_ += static_cast<std::int64_t>(buffer_.size());
     buffer_.clear();
     return true;
 }

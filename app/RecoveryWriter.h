@@ -77,6 +77,14 @@ public:
     // The longest time one slice (or the step that completes a copy) held the thread.
     std::int64_t longestHoldNs() const { return longestHoldNs_; }
     void resetLongestHold() { longestHoldNs_ = 0; }
+    // Copies begun (each one a temporary file written from its start) and the bytes written
+    // into temporary files, since the last reset (for measurements).
+    int copiesBegun() const { return copiesBegun_; }
+    std::int64_t bytesWritten() const { return bytesWritten_; }
+    void resetCounts() {
+        copiesBegun_ = 0;
+        bytesWritten_ = 0;
+    }
 
 private:
     struct Page {
@@ -118,6 +126,8 @@ private:
     std::int64_t retryAtMs_ = 0;
     bool problemTold_ = false;
     std::int64_t longestHoldNs_ = 0;
+    int copiesBegun_ = 0;
+    std::int64_t bytesWritten_ = 0;
 };
 
 } // namespace varlo
