@@ -19,7 +19,7 @@ namespace varlo {
 
 namespace {
 
-constexpr char kMagic[] = "VARLO-RECOVERY 1\n";
+constexpr char kMagic[] = "VARLO-RECOVERY 2\n";
 constexpr char kCopySuffix[] = ".vrc";
 constexpr char kTempSuffix[] = ".vrc.tmp";
 constexpr char kLockSuffix[] = ".lock";
@@ -98,6 +98,18 @@ std::string reason(int error) {
     return std::strerror(error);
 }
 
+// A text joined with CR LF holds `lines` lines: none is the empty text, n are n - 1 line ends
+// (counted as the restore splits them again).
+bool holdsLines(std::string_view text, std::int64_t lines) {
+    if (lines == 0)
+        return text.empty();
+    std::int64_t ends = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2))
+        ++ends;
+    return ends + 1 == lines;
+}
+
 bool endsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0;
@@ -114,6 +126,7 @@ std::string RecoveryFormat::encodeHeader(const RecoveryRecord& r) {
          " " + number(static_cast<std::int64_t>(r.fileDevice), 21) + "\n";
     h += "time " + number(r.takenAtMs, 21) + "\n";
     h += "length " + number(r.textLength, 21) + "\n";
+    h += "lines " + number(r.lineCount, 21) + "\n";
     h += "caption " + escape(r.caption) + "\n";
     h += "path " + escape(r.path) + "\n\n";
     return h;
@@ -133,7 +146,7 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
         lines.push_back(bytes.substr(at, nl - at));
         at = nl + 1;
     }
-    if (lines.size() != 7)
+    if (lines.size() != 8)
         return std::nullopt;
     RecoveryRecord r;
     std::int64_t v[5];
@@ -161,10 +174,15 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
     if (!numbers(lines[4], "length", v, 1) || v[0] < 0)
         return std::nullopt;
     r.textLength = v[0];
-    if (lines[5].substr(0, 8) != "caption " || lines[6].substr(0, 5) != "path ")
+    // No line has no text; n lines hold n - 1 line ends.
+    if (!numbers(lines[5], "lines", v, 1) || v[0] < 0 || (v[0] == 0 && r.textLength != 0) ||
+        (v[0] > 0 && 2 * (v[0] - 1) > r.textLength))
         return std::nullopt;
-    std::optional<std::string> caption = unescape(lines[5].substr(8));
-    std::optional<std::string> path = unescape(lines[6].substr(5));
+    r.lineCount = v[0];
+    if (lines[6].substr(0, 8) != "caption " || lines[7].substr(0, 5) != "path ")
+        return std::nullopt;
+    std::optional<std::string> caption = unescape(lines[6].substr(8));
+    std::optional<std::string> path = unescape(lines[7].substr(5));
     if (!caption || !path)
         return std::nullopt;
     r.caption = std::move(*caption);
@@ -401,7 +419,8 @@ std::optional<std::string> RecoveryStore::readText(const Orphan& orphan,
             std::string body(static_cast<std::size_t>(record->textLength), '\0');
             const std::size_t got = std::fread(body.data(), 1, body.size(), f);
             char extra;
-            if (got == body.size() && std::fread(&extra, 1, 1, f) == 0)
+            if (got == body.size() && std::fread(&extra, 1, 1, f) == 0 &&
+                holdsLines(body, record->lineCount))
                 text = std::move(body);
         }
         std::fclose(f);

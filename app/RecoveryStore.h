@@ -6,15 +6,20 @@
 // A copy file is a header of text lines followed by the page's text (its lines joined with
 // CR LF, no line end after the last one, exactly the bytes that Text gives):
 //
-//     VARLO-RECOVERY 1
+//     VARLO-RECOVERY 2
 //     page +0000000003
 //     caret +0000000012 +0000000005          line, column
 //     file 1 +size +mtime-ns +inode +device   the file as the page last read or wrote it (0: none)
 //     time +0000001765400000000               when the copy was taken, ms since 1970
 //     length +000000000000000000123           bytes of text after the header
+//     lines +000000000000000000004            the page's lines
 //     caption <escaped UTF-8>
 //     path <escaped UTF-8, empty when the page has no file>
 //     (an empty line)
+//
+// The line count tells a page of no line from one of a single empty line (both have no text),
+// and keeps a last empty line: the text is split again only at CR LF, since a line may hold a
+// lone CR of its own (never an LF), and a text whose pieces do not match the count is damaged.
 //
 // Invariant: every number has a fixed width, so a header re-encoded with other numbers but the
 // same caption and path has the same size; the writer reserves the header before the text and
@@ -46,6 +51,7 @@ struct RecoveryRecord {
     std::uint64_t fileDevice = 0;
     std::int64_t takenAtMs = 0;
     std::int64_t textLength = 0;
+    std::int64_t lineCount = 0;
     std::string caption; // UTF-8
     std::string path;    // UTF-8; empty: the page has no file
 
@@ -105,7 +111,7 @@ public:
     // Removes the lock files of instances that are no longer running and have no copies left.
     void tidy() const;
     // The copy's text; nothing (and the copy moved aside, its new path in `movedTo`) when it
-    // cannot be read whole.
+    // cannot be read whole or does not hold the recorded number of lines.
     std::optional<std::string> readText(const Orphan& orphan, std::string* movedTo) const;
     void discard(const Orphan& orphan) const;
     // Makes the orphan this instance's copy of `page`; false when it could not be renamed.

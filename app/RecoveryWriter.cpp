@@ -213,6 +213,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     RecoveryRecord record = describe_(editor);
     record.page = p.number;
     record.textLength = model.textLength();
+    record.lineCount = model.lineCount();
     const std::string header = RecoveryFormat::encodeHeader(record);
     const int fd = store_->createTemp(p.number, &error);
     if (fd < 0) {
@@ -317,6 +318,7 @@ void RecoveryWriter::complete(const EditorModel& model) {
     RecoveryRecord record = describe_(job_->editor);
     record.page = job_->page;
     record.textLength = job_->written;
+    record.lineCount = model.lineCount();
     record.takenAtMs = QDateTime::currentMSecsSinceEpoch();
     const std::string header = RecoveryFormat::encodeHeader(record);
     // The caption or path changed without a text change: the reserved header does not fit, so

@@ -8,6 +8,7 @@
 #include "app/TAdvTabSheet.h"
 #include "app/Unit1.h"
 #include "editing/FailureHandler.h"
+#include "editor/document/LineSplit.h"
 #include "editor/widget/TSynMemo.h"
 
 #include <QDateTime>
@@ -52,6 +53,15 @@ QString fileNote(const RecoveryRecord& r) {
     if (then && *then != now)
         return QStringLiteral("файл изменён на диске");
     return {};
+}
+
+// Puts back exactly the lines the page had: split only where the copy joined them, the last
+// piece kept even when empty, and no line at all for a page that had none. The page's history
+// goes; its records name another text.
+void restoreLines(EditorModel& model, std::string_view text, std::int64_t lineCount) {
+    model.setText({});
+    if (lineCount > 0)
+        model.addLines(splitJoinedLines(text));
 }
 
 } // namespace
@@ -162,7 +172,7 @@ void TForm1::OfferRecovery() {
             TAdvTabSheet* page = AdvPageControl1->ActivePage();
             TSynMemo* editor = page->editor();
             editor->setUpdatesEnabled(false);
-            editor->model().setText(*text);
+            restoreLines(editor->model(), *text, o.record.lineCount);
             editor->model().setModified(true);
             editor->model().setCaret(Position{o.record.caretColumn, o.record.caretLine});
             editor->setUpdatesEnabled(true);

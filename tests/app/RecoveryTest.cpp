@@ -47,9 +47,21 @@ std::string bytesOf(const std::string& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
 }
 
-// Writes a whole copy of `text` as the store's own instance would.
-void putCopy(const RecoveryStore& store, RecoveryRecord r, const std::string& text) {
+// The lines of a text joined with CR LF, an empty text taken as no line.
+std::int64_t linesOf(const std::string& text) {
+    std::int64_t n = text.empty() ? 0 : 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++n;
+    return n;
+}
+
+// Writes a whole copy of `text` as the store's own instance would; `lines` when given is
+// recorded instead of the text's own count.
+void putCopy(const RecoveryStore& store, RecoveryRecord r, const std::string& text,
+             std::int64_t lines = -1) {
     r.textLength = static_cast<std::int64_t>(text.size());
+    r.lineCount = lines >= 0 ? lines : linesOf(text);
     const std::string bytes = RecoveryFormat::encodeHeader(r) + text;
     const int fd = store.createTemp(r.page, nullptr);
     ASSERT_GE(fd, 0);
@@ -73,6 +85,7 @@ RecoveryRecord sampleRecord() {
     r.fileDevice = 2049;
     r.takenAtMs = 1765400000123;
     r.textLength = 42;
+    r.lineCount = 3;
     r.caption = "страница\n12 \\ ";
     r.path = "/tmp/a b/\r\\n.html";
     return r;
@@ -94,10 +107,16 @@ TEST(RecoveryStore, HeaderRoundTripsAndKeepsItsSizeWhenNumbersChange) {
     other.fileModifiedNs = -5;
     EXPECT_EQ(RecoveryFormat::encodeHeader(other).size(), header.size());
 
+    RecoveryRecord noLines = r;
+    noLines.lineCount = 0; // no line holds no text
+    RecoveryRecord tooMany = r;
+    tooMany.lineCount = 23; // 22 line ends take more than 42 bytes
     for (const std::string& broken :
-         {std::string("VARLO-RECOVERY 2\n"), header.substr(0, header.size() - 1),
+         {std::string(header).replace(0, 16, "VARLO-RECOVERY 1"),
+          header.substr(0, header.size() - 1),
           std::string(header).replace(header.find("caret"), 5, "carot"),
-          std::string(header).replace(header.find("\\n"), 2, "\\x")})
+          std::string(header).replace(header.find("\\n"), 2, "\\x"),
+          RecoveryFormat::encodeHeader(noLines), RecoveryFormat::encodeHeader(tooMany)})
         EXPECT_FALSE(RecoveryFormat::decodeHeader(broken, nullptr)) << broken;
 }
 
@@ -416,7 +435,11 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
         crashed->ActiveEditor()->model().setCaret({4, 1});
         type(*crashed, "NEW");
         crashed->NewPage();
-        type(*crashed, "first\r\n\tsecond \x01\x1a\xff");
+        // A line with a lone CR of its own (as a file read with one gives), and a text ending
+        // in a line end: its last line is empty.
+        crashed->ActiveEditor()->model().addLine("lone\rCR");
+        crashed->ActiveEditor()->model().setCaret({8, 1});
+        type(*crashed, "\r\nfirst\r\n\tsecond \x01\x1a\xff\r\n");
         crashed->ActiveEditor()->model().setCaret({2, 1});
         crashed->NewPage();
         type(*crashed, "third");
@@ -436,7 +459,7 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
             EXPECT_FALSE(item->text(2).isEmpty());
         }
         EXPECT_EQ(rows, (QStringList{"a.html |" + a + "|14 байт|файл изменён на диске",
-                                     "страница 2 |(не сохранялась)|18 байт|",
+                                     "страница 2 |(не сохранялась)|29 байт|",
                                      "страница 3 |(не сохранялась)|5 байт|"}));
         d.List->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
         d.RestoreCheckedButton->click();
@@ -451,8 +474,11 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
     EXPECT_EQ(first->editor()->model().caret(), (varlo::Position{7, 1}));
     EXPECT_TRUE(first->editor()->model().isModified());
     EXPECT_EQ(w->PathList[first->editor()->Tag() - 1], a);
+    const std::string secondText = "lone\rCR\r\nfirst\r\n\tsecond \x01\x1a\xff\r\n";
     EXPECT_EQ(second->Caption(), QStringLiteral("страница 2 "));
-    EXPECT_EQ(second->editor()->model().text(), "first\r\n\tsecond \x01\x1a\xff");
+    EXPECT_EQ(second->editor()->model().text(), secondText);
+    EXPECT_EQ(second->editor()->model().lineCount(), 4);
+    EXPECT_EQ(second->editor()->model().line(0), "lone\rCR");
     EXPECT_EQ(second->editor()->model().caret(), (varlo::Position{2, 1}));
     EXPECT_EQ(w->PathList[second->editor()->Tag() - 1], QString());
     EXPECT_EQ(w->Title(), QStringLiteral("Varlo - страница 2 "));
@@ -462,7 +488,8 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
     // The restored pages' copies are this window's now; the unchecked one waits for later.
     settle(*w);
     EXPECT_EQ(copies().size(), 3);
-    EXPECT_EQ(copyOf(2).second, "first\r\n\tsecond \x01\x1a\xff");
+    EXPECT_EQ(copyOf(2).second, secondText);
+    EXPECT_EQ(copyOf(2).first.lineCount, 4);
 
     // Saving over the file that changed since asks first.
     w->AdvPageControl1->setActivePageIndex(0);
@@ -470,6 +497,53 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
     w->N6Click();
     EXPECT_TRUE(dialogs_.messages.last().text.contains(QStringLiteral("изменён на диске")));
     EXPECT_EQ(bytesOf(a.toStdString()), "<p>changed elsewhere</p>\r\n");
+}
+
+// A copy gives back the page's lines exactly: no line and one empty line are told apart, a
+// last empty line stays, a lone CR stays inside its line. A copy whose text does not hold the
+// lines it records is damaged: reported and kept aside.
+TEST_F(Recovery, RestoreGivesBackExactlyTheLines) {
+    struct Row {
+        std::string text;
+        std::int64_t lines;
+        std::vector<std::string> restored;
+    };
+    const std::vector<Row> rows = {
+        {"", 0, {}},
+        {"", 1, {""}},
+        {"a\r\n", 2, {"a", ""}},
+        {"\r\n\r\n", 3, {"", "", ""}},
+        {"x\ry\r\r\n\n", 2, {"x\ry\r", "\n"}},
+    };
+    QDir().mkpath(recovery_);
+    {
+        RecoveryStore ended(recovery_.toStdString());
+        ASSERT_TRUE(ended.open(nullptr));
+        RecoveryRecord r;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            r.page = static_cast<int>(i) + 1;
+            r.caption = "страница " + std::to_string(r.page) + " ";
+            putCopy(ended, r, rows[i].text, rows[i].lines);
+        }
+        r.page = static_cast<int>(rows.size()) + 1;
+        putCopy(ended, r, "a\r\nb", 3); // one line end for three lines
+    }
+    auto w = start();
+    whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+    dialogs_.answers = {B::Ok};
+    w->OfferRecovery();
+    ASSERT_EQ(w->AdvPageControl1->PageCount(), static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const varlo::EditorModel& m =
+            w->AdvPageControl1->Page(static_cast<int>(i))->editor()->model();
+        std::vector<std::string> lines;
+        for (int l = 0; l < m.lineCount(); ++l)
+            lines.push_back(m.line(l));
+        EXPECT_EQ(lines, rows[i].restored) << "row " << i;
+    }
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("damaged/")));
+    EXPECT_EQ(filesIn(QDir(recovery_).filePath(QStringLiteral("damaged"))).size(), 1);
 }
 
 TEST_F(Recovery, LaterKeepsTheCopiesAndDiscardRemovesThemAfterAsking) {
