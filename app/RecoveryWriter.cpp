@@ -38,23 +38,24 @@ bool writeAt(int fd, const std::string& bytes, std::int64_t at, std::string* err
 struct RecoveryWriter::Job {
     const TSynMemo* editor = nullptr;
     int page = 0;
-    std::uint64_t changes = 0;
     int fd = -1;
     std::size_t headerSize = 0;
-    // What the text was when the copy began; a model that differs has changed without telling.
-    int lines = 0;
-    std::int64_t length = 0;
-    // Where the next step goes on: the line and, inside a long line, the column (0-based).
+    // Where the next step goes on: the line and, inside a long line, the column (0-based). The
+    // lines before it are in the file (with the first `col` bytes of this one).
     int line = 0;
     int col = 0;
     std::int64_t written = 0;
+    // An edit changed what is in the file already.
+    bool spoiled = false;
 };
 
 struct RecoveryWriter::Commit {
     std::thread thread;
     const TSynMemo* editor = nullptr;
     int page = 0;
+    // The page's changes that the copy holds, and when its text was taken.
     std::uint64_t changes = 0;
+    std::int64_t takenMs = 0;
     bool forgotten = false;
     // Set by the thread before it signals; read after the join.
     bool ok = false;
@@ -98,6 +99,8 @@ void RecoveryWriter::setDelays(int idleMs, int longestMs, int retryMs) {
 void RecoveryWriter::watch(TSynMemo* editor) {
     Page& p = pages_[editor];
     p.number = editor->Tag();
+    p.lines = editor->model().subscribe(
+        [this, editor](const ModelChange& change) { linesChanged(editor, change); });
     connect(editor, &TSynMemo::OnChange, this, [this, editor] { changed(editor); });
     connect(editor, &QObject::destroyed, this, [this, editor] {
         forget(editor);
@@ -114,9 +117,18 @@ void RecoveryWriter::changed(const TSynMemo* editor) {
     p.lastChangeMs = now();
     if (p.firstUncopiedMs < 0)
         p.firstUncopiedMs = p.lastChangeMs;
-    // Only the timer is touched here: a copy in progress notices the change in its next slice.
+    // Only the timer is touched here: a copy in progress goes on (see linesChanged).
     if (!job_ && !commit_)
         schedule();
+}
+
+// On the keystroke path: only marks the copy in progress when the edit reached what it wrote.
+void RecoveryWriter::linesChanged(const TSynMemo* editor, const ModelChange& change) {
+    if (!job_ || job_->editor != editor || !(change.what & ModelChange::Lines))
+        return;
+    if ((change.what & ModelChange::Cleared) || change.line < job_->line ||
+        (change.line == job_->line && job_->col > 0))
+        job_->spoiled = true;
 }
 
 void RecoveryWriter::forget(const TSynMemo* editor) {
@@ -224,11 +236,8 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     job_ = std::make_unique<Job>();
     job_->editor = editor;
     job_->page = p.number;
-    job_->changes = p.changes;
     job_->fd = fd;
     job_->headerSize = header.size();
-    job_->lines = model.lineCount();
-    job_->length = model.textLength();
     if (!writeAt(fd, header, -1, &error)) {
         fail(error);
         return;
@@ -245,17 +254,14 @@ void RecoveryWriter::slice() {
         return;
     QElapsedTimer held;
     held.start();
-    auto it = pages_.find(job_->editor);
-    const bool same = it != pages_.end() && it->second.changes == job_->changes &&
-                      job_->editor->model().lineCount() == job_->lines &&
-                      job_->editor->model().textLength() == job_->length;
-    if (!same) {
+    if (job_->spoiled) {
+        pages_[job_->editor].firstUncopiedMs = now();
         drop();
         schedule();
         return;
     }
     const EditorModel& model = job_->editor->model();
-    while (job_->line < job_->lines) {
+    while (job_->line < model.lineCount()) {
         if (!step(model))
             return;
         if (held.nsecsElapsed() >= sliceBudget_.count()) {
@@ -285,7 +291,7 @@ bool RecoveryWriter::step(const EditorModel& model) {
     } else {
         int next = j.line;
         bool stopped = false;
-        model.forEachLine(j.line, std::min(j.lines, j.line + kBatchLines), [&](std::string_view s) {
+        model.forEachLine(j.line, j.line + kBatchLines, [&](std::string_view s) {
             if (stopped || s.size() > kChunk || buffer_.size() >= kChunk) {
                 stopped = true;
                 return;
@@ -337,7 +343,8 @@ void RecoveryWriter::complete(const EditorModel& model) {
     commit_ = std::make_unique<Commit>();
     commit_->editor = job_->editor;
     commit_->page = job_->page;
-    commit_->changes = job_->changes;
+    commit_->changes = pages_[job_->editor].changes;
+    commit_->takenMs = now();
     const int fd = job_->fd;
     job_.reset();
     Commit* c = commit_.get();
@@ -360,7 +367,8 @@ void RecoveryWriter::committed() {
     } else if (auto it = pages_.find(c->editor); it != pages_.end()) {
         Page& p = it->second;
         p.copied = c->changes;
-        p.firstUncopiedMs = p.changes == p.copied ? -1 : p.lastChangeMs;
+        // Changes since the copy's text was taken wait at most a longest wait from then.
+        p.firstUncopiedMs = p.changes == p.copied ? -1 : c->takenMs;
         retryAtMs_ = 0;
         problemTold_ = false;
         if (onCopied)

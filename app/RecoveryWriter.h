@@ -8,8 +8,13 @@
 //   budget (1 ms), with a 1 ms pause between them: input is handled in the pauses, and a key
 //   pressed during a slice waits for less than a slice. The model is read straight from its
 //   lines (no snapshot: copying 100 MB at once would fault in fresh pages for far longer than a
-//   frame). A slice that finds the page changed since the copy began drops the unfinished file;
-//   the copy starts over after the next idle time.
+//   frame).
+// - A copy is the text as it is when its last slice ends. The lines before the copy's place
+//   (and the line it has begun in pieces) must not change until then: an edit there spoils the
+//   copy, which is dropped. An edit further on only moves the lines not written yet, which the
+//   copy takes as it reaches them, so typing at or after its place never starts it over.
+// - A spoiled copy starts over only after the idle time, or a whole longest wait from the drop:
+//   typing that goes on before the copy's place would otherwise rewrite the file at every key.
 // - The file is written under a temporary name; the fsync and the rename over the page's copy
 //   run on a worker thread (an fsync of a large file can take long), so a copy on disk is always
 //   whole. That thread touches only the file system; all state stays on the GUI thread.
@@ -19,6 +24,7 @@
 //   copy succeeds again) and writing is tried again after the retry delay.
 
 #include "app/RecoveryStore.h"
+#include "editor/base/Subscription.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -36,6 +42,7 @@
 namespace varlo {
 
 class EditorModel;
+struct ModelChange;
 class TSynMemo;
 
 class RecoveryWriter : public QObject {
@@ -93,6 +100,8 @@ private:
         std::uint64_t copied = 0;
         std::int64_t lastChangeMs = 0;
         std::int64_t firstUncopiedMs = -1; // -1: the copy on disk (or none) is current
+        // The model's line changes, for the copy being written of this page.
+        Subscription lines;
     };
     struct Job;
     struct Commit;
@@ -101,6 +110,7 @@ private:
     std::int64_t dueAt(const Page& p) const;
     void schedule();
     void onTimer();
+    void linesChanged(const TSynMemo* editor, const ModelChange& change);
     void begin(const TSynMemo* editor);
     void slice();
     bool step(const EditorModel& model);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
@@ -369,14 +370,95 @@ TEST_F(Recovery, AChangeWhileACopyIsWrittenStartsItOver) {
     for (int i = 0; i < 100000; ++i)
         big += "<p>line " + std::to_string(i) + "</p>\r\n";
     type(*w, big.c_str());
-    // The copy has begun: its unfinished file is there. The page changes between two slices.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty(); }, 20000));
+    // The copy has begun: its unfinished file is there. The page changes between two slices,
+    // in the lines already written.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Recovery()->bytesWritten() > 0; }, 20000));
     EXPECT_TRUE(copies().isEmpty());
+    w->Recovery()->resetCounts();
+    w->ActiveEditor()->model().setCaret({1, 1});
     type(*w, "end");
     settle(*w);
+    EXPECT_EQ(w->Recovery()->copiesBegun(), 1) << "started over once";
     EXPECT_EQ(copyOf(1).second, w->ActiveEditor()->model().text());
     EXPECT_TRUE(filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty());
+}
+
+// Steady typing into a large page past the longest wait: keys at or after the copy's place go
+// into the copy as it reaches them, so it becomes whole without starting over, as the text was
+// when it ended. Keys before its place start it over, but only after a whole longest wait (or
+// the idle time), so the file is not rewritten at every key.
+TEST_F(Recovery, TypingOnALargePageDoesNotKeepStartingTheCopyOver) {
+    auto w = start();
+    varlo::RecoveryWriter& writer = *w->Recovery();
+    writer.setSliceBudget(std::chrono::nanoseconds(0)); // one step per slice
+    std::string big;
+    for (int i = 0; i < 100000; ++i)
+        big += "<p>line " + std::to_string(i) + "</p>\r\n";
+    type(*w, big.c_str());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty(); }, 20000));
+    writer.resetCounts();
+
+    // Keys at the end (the caret's place) while the copy is written, until it is whole.
+    int copied = 0;
+    int begunWhenWhole = -1;
+    writer.onCopied = [&] {
+        if (copied++ == 0)
+            begunWhenWhole = writer.copiesBegun();
+    };
+    int keys = 0;
+    QTimer typing;
+    typing.setInterval(2);
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        if (copied > 0 || keys == 40)
+            return typing.stop();
+        type(*w, "x");
+        ++keys;
+    });
+    typing.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copied > 0; }, 20000));
+    EXPECT_EQ(begunWhenWhole, 0) << "the copy went on through " << keys << " keys";
+    const auto [record, text] = copyOf(1);
+    ASSERT_GT(text.size(), big.size());
+    EXPECT_EQ(text.substr(0, big.size()), big);
+    EXPECT_EQ(text.find_first_not_of('x', big.size()), std::string::npos)
+        << "the keys typed until it ended, and only those";
+    EXPECT_EQ(record.lineCount, 100001);
+    settle(*w);
+    EXPECT_EQ(copyOf(1).second, w->ActiveEditor()->model().text());
+
+    // Keys on the first line, before the copy's place, for a second; the copy waits a longest
+    // wait (300 ms) after each drop.
+    writer.setDelays(60000, 300, 0);
+    writer.resetCounts();
+    type(*w, "y");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writer.bytesWritten() > 0; }, 20000));
+    writer.resetCounts();
+    w->ActiveEditor()->model().setCaret({1, 1});
+    QElapsedTimer clock;
+    clock.start();
+    std::int64_t nextBegunMs = -1;
+    int begun = 0;
+    typing.disconnect();
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        if (writer.copiesBegun() > begun) {
+            begun = writer.copiesBegun();
+            if (nextBegunMs < 0)
+                nextBegunMs = clock.elapsed();
+        }
+        if (clock.elapsed() < 1000)
+            type(*w, "z");
+    });
+    typing.setInterval(10);
+    typing.start();
+    QTest::qWait(1200);
+    typing.stop();
+    EXPECT_GE(nextBegunMs, 250) << "the copy started over at once";
+    EXPECT_LE(writer.copiesBegun(), 5)
+        << "started over at every key (the first after " << nextBegunMs << " ms)";
+    writer.setDelays(0, 0, 0);
+    settle(*w);
+    EXPECT_EQ(copyOf(1).second, w->ActiveEditor()->model().text());
 }
 
 TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
