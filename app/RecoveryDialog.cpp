@@ -85,11 +85,17 @@ RecoveryDialog::RecoveryDialog(const QList<Row>& rows, QWidget* parent) : QDialo
 }
 
 void RecoveryDialog::choose(Choice choice) {
-    choice_ = choice;
-    if (choice == Choice::Later)
+    if (choice == Choice::Later) {
         reject();
-    else
-        accept();
+        return;
+    }
+    choice_ = choice;
+    accept();
+}
+
+void RecoveryDialog::reject() {
+    choice_ = Choice::Later;
+    QDialog::reject();
 }
 
 std::vector<bool> RecoveryDialog::checked() const {

@@ -40,6 +40,9 @@ public:
     QPushButton* DiscardButton = nullptr;
     QPushButton* LaterButton = nullptr;
 
+    // Escape and the window's close button put the question off, also after an earlier round.
+    void reject() override;
+
 private:
     void choose(Choice choice);
 

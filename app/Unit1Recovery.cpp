@@ -124,8 +124,9 @@ void TForm1::OfferRecovery() {
                                             QDateTime::fromMSecsSinceEpoch(o.record.takenAtMs)
                                                 .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
                                             sizeText(o.record.textLength), fileNote(o.record)};
+            // One dialog for every round: going back to the list keeps the user's check marks.
+            RecoveryDialog dialog(rows, this);
             for (;;) {
-                RecoveryDialog dialog(rows, this);
                 dialog.exec();
                 const std::vector<bool> checked = dialog.checked();
                 auto pick = [&](bool all) {

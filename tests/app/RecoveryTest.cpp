@@ -653,6 +653,36 @@ TEST_F(Recovery, LaterKeepsTheCopiesAndDiscardRemovesThemAfterAsking) {
     EXPECT_EQ(w->ActiveEditor()->model().text(), "");
 }
 
+// Going back to the list from the question keeps the user's check marks; Escape then puts the
+// question off.
+TEST_F(Recovery, GoingBackToTheListKeepsTheCheckMarks) {
+    {
+        auto crashed = start();
+        type(*crashed, "one");
+        crashed->NewPage();
+        type(*crashed, "two");
+        settle(*crashed);
+    }
+    auto w = start();
+    RecoveryDialog* first = nullptr;
+    std::vector<bool> marksAgain;
+    whenOffered([&](RecoveryDialog& d) {
+        first = &d;
+        whenOffered([&](RecoveryDialog& again) {
+            EXPECT_EQ(&again, first);
+            marksAgain = again.checked();
+            QTest::keyClick(&again, Qt::Key_Escape);
+        });
+        d.List->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        d.DiscardButton->click();
+    });
+    dialogs_.answers = {B::No};
+    w->OfferRecovery();
+    EXPECT_EQ(marksAgain, (std::vector<bool>{true, false}));
+    EXPECT_EQ(copies().size(), 2) << "put off: nothing discarded";
+    EXPECT_EQ(w->AdvPageControl1->PageCount(), 1) << "nor restored";
+}
+
 TEST_F(Recovery, ADamagedCopyIsReportedAndKeptAside) {
     QDir().mkpath(recovery_);
     const QString broken = QDir(recovery_).filePath(QStringLiteral("1_2-3.vrc"));
