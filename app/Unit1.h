@@ -231,6 +231,10 @@ private:
     void rememberDiskState(TAdvTabSheet* page, const QString& path);
     void createRecovery();
     RecoveryRecord describePage(const TSynMemo* editor) const;
+    // The page a recovery copy of `path` goes into: the page that holds the file when it has no
+    // changes of its own (`besideOpenPage` is set when it has), else a blank active page or a
+    // new one.
+    TAdvTabSheet* pageForRestore(const QString& path, bool& besideOpenPage);
     void showNote(const QString& text);
     bool mayOverwrite(TAdvTabSheet* page, const QString& path);
     void focusActiveEditor();

@@ -103,6 +103,27 @@ RecoveryRecord TForm1::describePage(const TSynMemo* editor) const {
     return r;
 }
 
+TAdvTabSheet* TForm1::pageForRestore(const QString& path, bool& besideOpenPage) {
+    besideOpenPage = false;
+    for (int i = 0; i < AdvPageControl1->PageCount() && !path.isEmpty(); ++i) {
+        TAdvTabSheet* page = AdvPageControl1->Page(i);
+        const int n = page->editor()->Tag();
+        if (n < 1 || n > PathList.size() || PathList[n - 1] != path)
+            continue;
+        if (page->editor()->model().isModified()) {
+            besideOpenPage = true;
+            break;
+        }
+        AdvPageControl1->setActivePage(page);
+        return page;
+    }
+    const bool blank = ActivePath().isEmpty() && !ActiveEditor()->model().isModified() &&
+                       ActiveEditor()->model().lineCount() == 0;
+    if (!blank)
+        NewPage();
+    return AdvPageControl1->ActivePage();
+}
+
 void TForm1::OfferRecovery() {
     if (!recovery_)
         return;
@@ -159,6 +180,8 @@ void TForm1::OfferRecovery() {
             }
         }
         int restored = 0;
+        // Files whose open page has changes of its own: their copies went into pages beside it.
+        QStringList beside;
         for (const RecoveryStore::Orphan& o : chosen) {
             std::string movedTo;
             const std::optional<std::string> text = store.readText(o, &movedTo);
@@ -166,11 +189,12 @@ void TForm1::OfferRecovery() {
                 damaged.push_back(movedTo);
                 continue;
             }
-            const bool makePage = !ActivePath().isEmpty() || ActiveEditor()->model().isModified() ||
-                                  ActiveEditor()->model().lineCount() > 0;
-            if (makePage)
-                NewPage();
-            TAdvTabSheet* page = AdvPageControl1->ActivePage();
+            const QString path = fromUtf8(o.record.path);
+            const QString caption = fromUtf8(o.record.caption);
+            bool besideOpenPage = false;
+            TAdvTabSheet* page = pageForRestore(path, besideOpenPage);
+            if (besideOpenPage)
+                beside << fileNameOf(path);
             TSynMemo* editor = page->editor();
             editor->setUpdatesEnabled(false);
             restoreLines(editor->model(), *text, o.record.lineCount);
@@ -178,9 +202,8 @@ void TForm1::OfferRecovery() {
             editor->model().setCaret(Position{o.record.caretColumn, o.record.caretLine});
             editor->setUpdatesEnabled(true);
             editor->ensureCaretVisible();
-            const QString path = fromUtf8(o.record.path);
             PathList[editor->Tag() - 1] = path;
-            page->setCaption(fromUtf8(o.record.caption));
+            page->setCaption(caption);
             // A save over a file that changed since the page read it asks first; the dialog
             // already told of the change.
             page->DiskState = path.isEmpty() ? std::nullopt : identityOf(o.record);
@@ -199,6 +222,12 @@ void TForm1::OfferRecovery() {
             showNote(QStringLiteral("Восстановлено страниц из копий: %1. Они не сохранены.")
                          .arg(restored));
         }
+        if (!beside.isEmpty())
+            Vspom::CenteredMessage(
+                QStringLiteral("Эти файлы открыты на страницах с несохранёнными изменениями, "
+                               "поэтому их копии восстановлены на отдельных страницах:\r%1")
+                    .arg(beside.join(QLatin1Char('\r'))),
+                Vspom::MsgKind::Information, Vspom::mbOK);
         if (!damaged.empty()) {
             QStringList names;
             for (const std::string& f : damaged)

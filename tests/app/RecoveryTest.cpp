@@ -224,10 +224,12 @@ protected:
         recovery_ = dir_.filePath(QStringLiteral("state/varlo/recovery"));
     }
 
-    std::unique_ptr<TForm1> start(const QString& recoveryDir = {}) {
+    std::unique_ptr<TForm1> start(const QString& recoveryDir = {},
+                                  const QStringList& arguments = {}) {
         StartOptions o;
         o.failsDir = fails_;
         o.recoveryDir = recoveryDir.isEmpty() ? recovery_ : recoveryDir;
+        o.arguments = arguments;
         auto w = std::make_unique<TForm1>(o);
         w->Recovery()->setDelays(0, 0, 0);
         return w;
@@ -681,6 +683,46 @@ TEST_F(Recovery, GoingBackToTheListKeepsTheCheckMarks) {
     EXPECT_EQ(marksAgain, (std::vector<bool>{true, false}));
     EXPECT_EQ(copies().size(), 2) << "put off: nothing discarded";
     EXPECT_EQ(w->AdvPageControl1->PageCount(), 1) << "nor restored";
+}
+
+// A copy of a file that a page holds already goes into that page when it has no changes of its
+// own; otherwise into a page beside it, and the user is told.
+TEST_F(Recovery, ACopyOfAnOpenFileGoesIntoItsPage) {
+    const QString a = file(QStringLiteral("a.html"), "<p>text</p>\r\n");
+    {
+        auto crashed = start();
+        open(*crashed, a);
+        type(*crashed, "NEW");
+        settle(*crashed);
+    }
+    {
+        auto w = start({}, {a});
+        ASSERT_EQ(w->ActivePath(), a);
+        whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+        w->OfferRecovery();
+        ASSERT_EQ(w->AdvPageControl1->PageCount(), 1) << "no second page for a.html";
+        EXPECT_EQ(w->ActiveEditor()->model().text(), "NEW<p>text</p>");
+        EXPECT_TRUE(w->ActiveEditor()->model().isModified());
+        EXPECT_EQ(w->AdvPageControl1->Page(0)->Caption(), QStringLiteral("a.html "));
+        EXPECT_TRUE(dialogs_.messages.isEmpty());
+        settle(*w);
+    } // ends without a quit: the copy, now this run's, is left again
+
+    auto w = start({}, {a});
+    type(*w, "mine");
+    whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+    dialogs_.answers = {B::Ok};
+    w->OfferRecovery();
+    ASSERT_EQ(w->AdvPageControl1->PageCount(), 2);
+    EXPECT_EQ(w->AdvPageControl1->Page(0)->editor()->model().text(), "mine<p>text</p>")
+        << "the page's own changes stay";
+    const auto* beside = w->AdvPageControl1->Page(1);
+    EXPECT_EQ(beside->editor()->model().text(), "NEW<p>text</p>");
+    EXPECT_EQ(beside->Caption(), QStringLiteral("a.html "));
+    EXPECT_EQ(w->PathList[beside->editor()->Tag() - 1], a);
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("\ra.html")))
+        << dialogs_.messages[0].text.toStdString();
 }
 
 TEST_F(Recovery, ADamagedCopyIsReportedAndKeptAside) {
