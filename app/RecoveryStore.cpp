@@ -150,7 +150,7 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
         return std::nullopt;
     RecoveryRecord r;
     std::int64_t v[5];
-    if (!numbers(lines[0], "page", v, 1))
+    if (!numbers(lines[0], "page", v, 1) || v[0] < 1 || v[0] > kMaxPage)
         return std::nullopt;
     r.page = static_cast<int>(v[0]);
     if (!numbers(lines[1], "caret", v, 2))

@@ -59,6 +59,9 @@ struct RecoveryRecord {
 };
 
 namespace RecoveryFormat {
+// Page numbers run from 1; a run makes far fewer pages than this, and a copy that names a
+// higher one is damaged (the restore makes room for every number up to a restored page's).
+constexpr int kMaxPage = 1000000;
 std::string encodeHeader(const RecoveryRecord& record);
 // The record and the header's size; nothing for bytes that do not start with a whole header.
 std::optional<RecoveryRecord> decodeHeader(std::string_view bytes, std::size_t* headerSize);

@@ -235,6 +235,9 @@ private:
     // changes of its own (`besideOpenPage` is set when it has), else a blank active page or a
     // new one.
     TAdvTabSheet* pageForRestore(const QString& path, bool& besideOpenPage);
+    // The page counter goes past `number`, so that no later page takes a caption with it;
+    // PathList keeps one entry per number issued.
+    void reservePageNumber(int number);
     void showNote(const QString& text);
     bool mayOverwrite(TAdvTabSheet* page, const QString& path);
     void focusActiveEditor();

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 namespace varlo {
@@ -62,6 +63,13 @@ void restoreLines(EditorModel& model, std::string_view text, std::int64_t lineCo
     model.setText({});
     if (lineCount > 0)
         model.addLines(splitJoinedLines(text));
+}
+
+// The number in a caption that a new page was given ("страница 3 "); 0 for any other caption.
+int pageNumberIn(const QString& caption) {
+    static const QRegularExpression kNewPage(QStringLiteral("^страница ([1-9][0-9]{0,8}) $"));
+    const QRegularExpressionMatch m = kNewPage.match(caption);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 } // namespace
@@ -122,6 +130,14 @@ TAdvTabSheet* TForm1::pageForRestore(const QString& path, bool& besideOpenPage) 
     if (!blank)
         NewPage();
     return AdvPageControl1->ActivePage();
+}
+
+void TForm1::reservePageNumber(int number) {
+    if (number <= NextPageNumber || number > RecoveryFormat::kMaxPage)
+        return;
+    while (PathList.size() < number)
+        PathList << QString();
+    NextPageNumber = number;
 }
 
 void TForm1::OfferRecovery() {
@@ -204,6 +220,8 @@ void TForm1::OfferRecovery() {
             editor->ensureCaretVisible();
             PathList[editor->Tag() - 1] = path;
             page->setCaption(caption);
+            // A later page must not take the caption the page brings back.
+            reservePageNumber(std::max(o.record.page, pageNumberIn(caption)));
             // A save over a file that changed since the page read it asks first; the dialog
             // already told of the change.
             page->DiskState = path.isEmpty() ? std::nullopt : identityOf(o.record);

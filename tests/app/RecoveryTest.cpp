@@ -112,12 +112,17 @@ TEST(RecoveryStore, HeaderRoundTripsAndKeepsItsSizeWhenNumbersChange) {
     noLines.lineCount = 0; // no line holds no text
     RecoveryRecord tooMany = r;
     tooMany.lineCount = 23; // 22 line ends take more than 42 bytes
+    RecoveryRecord noPage = r;
+    noPage.page = 0;
+    RecoveryRecord farPage = r;
+    farPage.page = RecoveryFormat::kMaxPage + 1;
     for (const std::string& broken :
          {std::string(header).replace(0, 16, "VARLO-RECOVERY 1"),
           header.substr(0, header.size() - 1),
           std::string(header).replace(header.find("caret"), 5, "carot"),
           std::string(header).replace(header.find("\\n"), 2, "\\x"),
-          RecoveryFormat::encodeHeader(noLines), RecoveryFormat::encodeHeader(tooMany)})
+          RecoveryFormat::encodeHeader(noLines), RecoveryFormat::encodeHeader(tooMany),
+          RecoveryFormat::encodeHeader(noPage), RecoveryFormat::encodeHeader(farPage)})
         EXPECT_FALSE(RecoveryFormat::decodeHeader(broken, nullptr)) << broken;
 }
 
@@ -723,6 +728,37 @@ TEST_F(Recovery, ACopyOfAnOpenFileGoesIntoItsPage) {
     ASSERT_EQ(dialogs_.messages.size(), 1);
     EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("\ra.html")))
         << dialogs_.messages[0].text.toStdString();
+}
+
+// Restored pages keep their captions; the page counter goes past every restored page's number
+// (also one in a caption that a page restored in an earlier run kept), so no later page takes
+// one of them, and PathList keeps one entry per number.
+TEST_F(Recovery, NewPagesAfterARestoreTakeNoRestoredCaption) {
+    QDir().mkpath(recovery_);
+    {
+        RecoveryStore ended(recovery_.toStdString());
+        ASSERT_TRUE(ended.open(nullptr));
+        RecoveryRecord r;
+        r.page = 3;
+        r.caption = "страница 3 ";
+        putCopy(ended, r, "three");
+        r.page = 2;
+        r.caption = "страница 7 ";
+        putCopy(ended, r, "seven");
+    }
+    auto w = start();
+    whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+    w->OfferRecovery();
+    ASSERT_EQ(w->AdvPageControl1->PageCount(), 2);
+    w->N5Click();
+    w->N5Click();
+    QStringList captions;
+    for (int i = 0; i < w->AdvPageControl1->PageCount(); ++i)
+        captions << w->AdvPageControl1->Page(i)->Caption();
+    // The copy of page 2 went into the blank first page, the other into page 8.
+    EXPECT_EQ(captions.join('|').toStdString(), "страница 7 |страница 3 |страница 9 |страница 10 ");
+    EXPECT_EQ(w->NextPageNumber, 10);
+    EXPECT_EQ(w->PathList.size(), 10);
 }
 
 TEST_F(Recovery, ADamagedCopyIsReportedAndKeptAside) {
