@@ -94,10 +94,6 @@ bool numbers(std::string_view line, std::string_view key, std::int64_t* out, int
     return *p == '\0';
 }
 
-std::string reason(int error) {
-    return std::strerror(error);
-}
-
 // A text joined with CR LF holds `lines` lines: none is the empty text, n are n - 1 line ends
 // (counted as the restore splits them again).
 bool holdsLines(std::string_view text, std::int64_t lines) {
@@ -116,6 +112,10 @@ bool endsWith(const std::string& s, std::string_view suffix) {
 }
 
 } // namespace
+
+std::string RecoveryError::details() const {
+    return file + ": " + std::strerror(code);
+}
 
 std::string RecoveryFormat::encodeHeader(const RecoveryRecord& r) {
     std::string h = kMagic;
@@ -216,12 +216,12 @@ RecoveryStore::~RecoveryStore() {
     close();
 }
 
-bool RecoveryStore::open(std::string* error) {
+bool RecoveryStore::open(RecoveryError* error) {
     if (isOpen())
         return true;
-    auto fail = [&](const std::string& what) {
+    auto fail = [&](const std::string& file, int code) {
         if (error)
-            *error = what;
+            *error = {code, file};
         return false;
     };
     // Each missing level is made private; levels that exist are left as their owner set them.
@@ -231,26 +231,26 @@ bool RecoveryStore::open(std::string* error) {
             continue;
         made = folder_.substr(0, at);
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            return fail(made + ": " + reason(errno));
+            return fail(made, errno);
     }
     struct stat st = {};
     if (::lstat(folder_.c_str(), &st) != 0)
-        return fail(folder_ + ": " + reason(errno));
+        return fail(folder_, errno);
     if (!S_ISDIR(st.st_mode))
-        return fail(folder_ + ": " + reason(ENOTDIR));
+        return fail(folder_, ENOTDIR);
     // Another user's folder is never written into or read from: its copies are not ours.
     if (st.st_uid != ::geteuid())
-        return fail(folder_ + ": " + reason(EPERM));
+        return fail(folder_, EPERM);
     if ((st.st_mode & 077) != 0 && ::chmod(folder_.c_str(), 0700) != 0)
-        return fail(folder_ + ": " + reason(errno));
+        return fail(folder_, errno);
     const std::string lock = folder_ + "/" + instance_ + kLockSuffix;
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return fail(lock + ": " + reason(errno));
+        return fail(lock, errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;
         ::close(fd);
-        return fail(lock + ": " + reason(e));
+        return fail(lock, e);
     }
     lockFd_ = fd;
     return true;
@@ -264,15 +264,15 @@ std::string RecoveryStore::tempPath(int page) const {
     return folder_ + "/" + instance_ + "-" + std::to_string(page) + kTempSuffix;
 }
 
-int RecoveryStore::createTemp(int page, std::string* error) const {
+int RecoveryStore::createTemp(int page, RecoveryError* error) const {
     const std::string temp = tempPath(page);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 && error)
-        *error = temp + ": " + reason(errno);
+        *error = {errno, temp};
     return fd;
 }
 
-bool RecoveryStore::commit(int fd, int page, std::string* error) const {
+bool RecoveryStore::commit(int fd, int page, RecoveryError* error) const {
     const std::string temp = tempPath(page);
     int failure = 0;
     if (::fsync(fd) != 0)
@@ -284,7 +284,7 @@ bool RecoveryStore::commit(int fd, int page, std::string* error) const {
     if (failure != 0) {
         ::unlink(temp.c_str());
         if (error)
-            *error = temp + ": " + reason(failure);
+            *error = {failure, temp};
         return false;
     }
     // The rename itself reaches the disk with the folder.

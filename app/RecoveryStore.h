@@ -58,6 +58,15 @@ struct RecoveryRecord {
     bool operator==(const RecoveryRecord&) const = default;
 };
 
+// Why the file system refused: the system's error number and the file it concerned.
+struct RecoveryError {
+    int code = 0;
+    std::string file;
+
+    // "file: the system's reason", for the tooltip and the error output.
+    std::string details() const;
+};
+
 namespace RecoveryFormat {
 // Page numbers run from 1; a run makes far fewer pages than this, and a copy that names a
 // higher one is damaged (the restore makes room for every number up to a restored page's).
@@ -81,17 +90,17 @@ public:
     const std::string& folder() const { return folder_; }
     // Makes the folder (mode 0700, the user's own) and takes this instance's lock; true when
     // done, else false with the reason in `error`. Calling it again after success does nothing.
-    bool open(std::string* error);
+    bool open(RecoveryError* error);
     bool isOpen() const { return lockFd_ >= 0; }
 
     std::string copyPath(int page) const;
     std::string tempPath(int page) const;
     // Opens the page's temporary file, empty; -1 with the reason in `error` on failure.
-    int createTemp(int page, std::string* error) const;
+    int createTemp(int page, RecoveryError* error) const;
     // Puts the temporary file on disk (fsync) and renames it over the page's copy, then closes
     // `fd`; on failure the temporary file is removed. Touches only the file system, so another
     // thread may run it.
-    bool commit(int fd, int page, std::string* error) const;
+    bool commit(int fd, int page, RecoveryError* error) const;
     // Removes this instance's copy of the page and any unfinished one.
     void removeCopy(int page) const;
     // Gives the lock back; the lock file goes when no copy of this instance is left.

@@ -24,13 +24,32 @@ constexpr std::size_t kChunk = 64 * 1024;
 // step's time is checked often.
 constexpr int kBatchLines = 1024;
 
-// Writes the bytes at the descriptor's offset, or at `at` when that is 0 or more.
-bool writeAt(int fd, const std::string& bytes, std::int64_t at, std::string* error) {
+// Writes the bytes at the descriptor's offset, or at `at` when that is 0 or more, into `file`.
+bool writeAt(int fd, const std::string& bytes, std::int64_t at, const std::string& file,
+             RecoveryError* error) {
     if ((at >= 0 && ::lseek(fd, at, SEEK_SET) < 0) || !writeAll(fd, bytes.data(), bytes.size())) {
-        *error = std::strerror(errno);
+        *error = {errno, file};
         return false;
     }
     return true;
+}
+
+// The common reasons in the user's words; the system's own text goes to the details.
+QString reasonInWords(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("нет места на диске");
+    case EFBIG:
+        return QStringLiteral("файл слишком велик");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет прав на запись");
+    case EROFS:
+        return QStringLiteral("диск только для чтения");
+    default:
+        return QStringLiteral("ошибка записи");
+    }
 }
 
 } // namespace
@@ -59,7 +78,7 @@ struct RecoveryWriter::Commit {
     bool forgotten = false;
     // Set by the thread before it signals; read after the join.
     bool ok = false;
-    std::string error;
+    RecoveryError error;
 };
 
 RecoveryWriter::RecoveryWriter(std::unique_ptr<RecoveryStore> store, Describe describe,
@@ -151,7 +170,7 @@ void RecoveryWriter::adopt(TSynMemo* editor, const RecoveryStore::Orphan& orphan
     auto it = pages_.find(editor);
     if (it == pages_.end())
         return;
-    std::string error;
+    RecoveryError error;
     if (store_->open(&error))
         store_->adopt(orphan, it->second.number);
     // The copy's header still names the old page; a fresh copy follows after the idle time.
@@ -217,7 +236,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
         schedule();
         return;
     }
-    std::string error;
+    RecoveryError error;
     if (!store_->open(&error)) {
         fail(error);
         return;
@@ -238,7 +257,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     job_->page = p.number;
     job_->fd = fd;
     job_->headerSize = header.size();
-    if (!writeAt(fd, header, -1, &error)) {
+    if (!writeAt(fd, header, -1, store_->tempPath(p.number), &error)) {
         fail(error);
         return;
     }
@@ -307,8 +326,8 @@ bool RecoveryWriter::step(const EditorModel& model) {
 }
 
 bool RecoveryWriter::flush() {
-    std::string error;
-    if (!writeAt(job_->fd, buffer_, -1, &error)) {
+    RecoveryError error;
+    if (!writeAt(job_->fd, buffer_, -1, store_->tempPath(job_->page), &error)) {
         fail(error);
         return false;
     }
@@ -335,8 +354,8 @@ void RecoveryWriter::complete(const EditorModel& model) {
         begin(editor);
         return;
     }
-    std::string error;
-    if (!writeAt(job_->fd, header, 0, &error)) {
+    RecoveryError error;
+    if (!writeAt(job_->fd, header, 0, store_->tempPath(job_->page), &error)) {
         fail(error);
         return;
     }
@@ -386,15 +405,19 @@ void RecoveryWriter::drop() {
     sliceTimer_.stop();
 }
 
-void RecoveryWriter::fail(const std::string& reason) {
+QString RecoveryWriter::problemNote(int code) {
+    return QStringLiteral("Копии страниц не записываются: %1. Правка продолжается, запись будет "
+                          "повторена.")
+        .arg(reasonInWords(code));
+}
+
+void RecoveryWriter::fail(const RecoveryError& error) {
     drop();
     retryAtMs_ = now() + retryMs_;
     if (!problemTold_) {
         problemTold_ = true;
         if (onProblem)
-            onProblem(QStringLiteral("Копии несохранённых страниц не записываются (%1). Правка "
-                                     "продолжается, запись будет повторена.")
-                          .arg(QString::fromLocal8Bit(reason.c_str())));
+            onProblem(problemNote(error.code), QString::fromLocal8Bit(error.details().c_str()));
     }
     schedule();
 }

@@ -74,8 +74,12 @@ public:
     // Follows a change of the page's text.
     void changed(const TSynMemo* editor);
 
-    // Told once when copies cannot be written (until one is written again).
-    std::function<void(const QString& text)> onProblem;
+    // Told once when copies cannot be written (until one is written again): a short note in
+    // words, and the file with the system's reason.
+    std::function<void(const QString& note, const QString& details)> onProblem;
+    // The note for a failure with the system's error number: the reason in words first, short
+    // enough for the status bar of a window of the default size.
+    static QString problemNote(int code);
     // After a copy became whole on disk (for measurements).
     std::function<void()> onCopied;
 
@@ -117,7 +121,7 @@ private:
     bool flush();
     void complete(const EditorModel& model);
     void drop();
-    void fail(const std::string& reason);
+    void fail(const RecoveryError& error);
     void committed();
 
     std::unique_ptr<RecoveryStore> store_;

@@ -238,7 +238,9 @@ private:
     // The page counter goes past `number`, so that no later page takes a caption with it;
     // PathList keeps one entry per number issued.
     void reservePageNumber(int number);
-    void showNote(const QString& text);
+    // A note in the status bar for a while; `details` (a file and the system's reason) in its
+    // tooltip and on the error output.
+    void showNote(const QString& text, const QString& details = {});
     bool mayOverwrite(TAdvTabSheet* page, const QString& path);
     void focusActiveEditor();
     void writeHandle(qint64 handle);

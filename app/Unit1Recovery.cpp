@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
+#include <cstdio>
+
 namespace varlo {
 
 namespace {
@@ -80,11 +82,21 @@ void TForm1::createRecovery() {
     recovery_ = std::make_unique<RecoveryWriter>(
         std::make_unique<RecoveryStore>(QFile::encodeName(options_.recoveryDir).toStdString()),
         [this](const TSynMemo* editor) { return describePage(editor); });
-    recovery_->onProblem = [this](const QString& text) { showNote(text); };
+    recovery_->onProblem = [this](const QString& note, const QString& details) {
+        showNote(note, details);
+    };
+    // The details belong to the note: they go with it.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->setToolTip({});
+    });
 }
 
-void TForm1::showNote(const QString& text) {
+void TForm1::showNote(const QString& text, const QString& details) {
     statusBar()->showMessage(text, kNoteMs);
+    statusBar()->setToolTip(details);
+    if (!details.isEmpty())
+        std::fprintf(stderr, "Varlo: %s\n", details.toLocal8Bit().constData());
 }
 
 RecoveryRecord TForm1::describePage(const TSynMemo* editor) const {
@@ -145,10 +157,10 @@ void TForm1::OfferRecovery() {
         return;
     guarded([&] {
         RecoveryStore& store = recovery_->store();
-        std::string error;
+        RecoveryError error;
         if (!store.open(&error)) {
-            showNote(QStringLiteral("Папка копий несохранённых страниц недоступна (%1).")
-                         .arg(QString::fromLocal8Bit(error.c_str())));
+            showNote(QStringLiteral("Копии страниц не проверены: папка копий недоступна."),
+                     QString::fromLocal8Bit(error.details().c_str()));
             return;
         }
         RecoveryStore::ScanResult found = store.scan();

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -24,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -73,6 +76,28 @@ void putCopy(const RecoveryStore& store, RecoveryRecord r, const std::string& te
 QStringList filesIn(const QString& dir, const QString& pattern = QStringLiteral("*.vrc")) {
     return QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
 }
+
+// The largest file this process may write, for the scope (a disk that fills up); a write past
+// it fails instead of raising a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        struct rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit old_ = {};
+    void (*handler_)(int);
+};
 
 RecoveryRecord sampleRecord() {
     RecoveryRecord r;
@@ -159,9 +184,10 @@ TEST(RecoveryStore, FolderIsMadePrivateAndAnotherUsersFolderIsRefused) {
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
         RecoveryStore foreign(folder);
-        std::string error;
+        varlo::RecoveryError error;
         EXPECT_FALSE(foreign.open(&error));
-        EXPECT_NE(error.find(folder), std::string::npos);
+        EXPECT_EQ(error.file, folder);
+        EXPECT_EQ(error.code, EPERM);
     }
 }
 
@@ -487,8 +513,12 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
     }
     EXPECT_EQ(w->ActiveEditor()->model().text(), "abc");
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Копии несохранённых страниц не записываются")))
-        << said.toStdString();
+    // The note in words; the file and the system's reason in its tooltip.
+    EXPECT_EQ(said, QStringLiteral("Копии страниц не записываются: ошибка записи. Правка "
+                                   "продолжается, запись будет повторена."));
+    EXPECT_TRUE(w->statusBar()->toolTip().startsWith(blocked) &&
+                w->statusBar()->toolTip().endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        << w->statusBar()->toolTip().toStdString();
 
     // The folder becomes possible: copies are written again.
     ASSERT_TRUE(QFile::remove(blocked));
@@ -498,22 +528,47 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
     // A disk that fills up in the middle of a copy: the unfinished file goes, told once more.
     w->Recovery()->setDelays(0, 0, 60000);
     std::string big(1 << 20, 'x');
-    struct rlimit old = {};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 64 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    type(*w, big.c_str());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(64 * 1024);
+        type(*w, big.c_str());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
+    }
+    EXPECT_EQ(said, varlo::RecoveryWriter::problemNote(EFBIG));
+    EXPECT_TRUE(
+        said.startsWith(QStringLiteral("Копии страниц не записываются: файл слишком велик")));
+    EXPECT_TRUE(w->statusBar()->toolTip().contains(QStringLiteral(".vrc.tmp: ")))
+        << w->statusBar()->toolTip().toStdString();
     EXPECT_TRUE(filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty());
     EXPECT_EQ(copyOf(1).second, "abc") << "the last whole copy stays";
     w->Recovery()->setDelays(0, 0, 0);
     settle(*w);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(copyOf(1).second.size(), big.size() + 3);
+}
+
+// The note comes first with the reason in words and ends with what the user needs to know;
+// all of it fits the status bar of a window of the default size, whatever the reason.
+TEST_F(Recovery, TheFaultNoteFitsTheStatusBar) {
+    auto w = start();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QFontMetrics metrics(w->statusBar()->font());
+    struct Row {
+        int code;
+        const char* words;
+    };
+    for (const Row& row : {Row{ENOSPC, "нет места на диске"}, Row{EDQUOT, "нет места на диске"},
+                           Row{EACCES, "нет прав на запись"}, Row{EPERM, "нет прав на запись"},
+                           Row{EROFS, "диск только для чтения"}, Row{EFBIG, "файл слишком велик"},
+                           Row{EIO, "ошибка записи"}, Row{ENOTDIR, "ошибка записи"}}) {
+        const QString note = varlo::RecoveryWriter::problemNote(row.code);
+        EXPECT_EQ(note, QStringLiteral("Копии страниц не записываются: %1. Правка продолжается, "
+                                       "запись будет повторена.")
+                            .arg(QString::fromUtf8(row.words)));
+        // The bar draws the message a few pixels in from its left edge.
+        EXPECT_LE(metrics.horizontalAdvance(note) + 16, w->statusBar()->width())
+            << note.toStdString();
+    }
 }
 
 TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
