@@ -110,8 +110,9 @@ void RecoveryWriter::setDelays(int idleMs, int longestMs, int retryMs) {
     idleMs_ = idleMs;
     longestMs_ = longestMs;
     retryMs_ = retryMs;
-    if (retryAtMs_ > 0)
-        retryAtMs_ = std::min(retryAtMs_, now() + retryMs_);
+    for (auto& [editor, p] : pages_)
+        if (p.retryAtMs > 0)
+            p.retryAtMs = std::min(p.retryAtMs, now() + retryMs_);
     schedule();
 }
 
@@ -163,6 +164,7 @@ void RecoveryWriter::forget(const TSynMemo* editor) {
         store_->removeCopy(p.number);
     p.copied = p.changes;
     p.firstUncopiedMs = -1;
+    p.retryAtMs = 0;
     schedule();
 }
 
@@ -187,7 +189,7 @@ bool RecoveryWriter::settled() const {
 
 std::int64_t RecoveryWriter::dueAt(const Page& p) const {
     const std::int64_t due = std::min(p.lastChangeMs + idleMs_, p.firstUncopiedMs + longestMs_);
-    return std::max(due, retryAtMs_);
+    return std::max(due, p.retryAtMs);
 }
 
 void RecoveryWriter::schedule() {
@@ -238,7 +240,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     }
     RecoveryError error;
     if (!store_->open(&error)) {
-        fail(error);
+        fail(editor, error);
         return;
     }
     RecoveryRecord record = describe_(editor);
@@ -248,7 +250,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     const std::string header = RecoveryFormat::encodeHeader(record);
     const int fd = store_->createTemp(p.number, &error);
     if (fd < 0) {
-        fail(error);
+        fail(editor, error);
         return;
     }
     ++copiesBegun_;
@@ -258,7 +260,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     job_->fd = fd;
     job_->headerSize = header.size();
     if (!writeAt(fd, header, -1, store_->tempPath(p.number), &error)) {
-        fail(error);
+        fail(editor, error);
         return;
     }
     buffer_.clear();
@@ -328,7 +330,7 @@ bool RecoveryWriter::step(const EditorModel& model) {
 bool RecoveryWriter::flush() {
     RecoveryError error;
     if (!writeAt(job_->fd, buffer_, -1, store_->tempPath(job_->page), &error)) {
-        fail(error);
+        fail(job_->editor, error);
         return false;
     }
     job_->written += static_cast<std::int64_t>(buffer_.size());
@@ -356,7 +358,7 @@ void RecoveryWriter::complete(const EditorModel& model) {
     }
     RecoveryError error;
     if (!writeAt(job_->fd, header, 0, store_->tempPath(job_->page), &error)) {
-        fail(error);
+        fail(job_->editor, error);
         return;
     }
     commit_ = std::make_unique<Commit>();
@@ -381,15 +383,18 @@ void RecoveryWriter::committed() {
     if (c->forgotten) {
         store_->removeCopy(c->page);
     } else if (!c->ok) {
-        fail(c->error);
+        fail(c->editor, c->error);
         return;
     } else if (auto it = pages_.find(c->editor); it != pages_.end()) {
         Page& p = it->second;
         p.copied = c->changes;
         // Changes since the copy's text was taken wait at most a longest wait from then.
         p.firstUncopiedMs = p.changes == p.copied ? -1 : c->takenMs;
-        retryAtMs_ = 0;
-        problemTold_ = false;
+        p.retryAtMs = 0;
+        // Told again only after every page that could not be copied has been.
+        if (std::none_of(pages_.begin(), pages_.end(),
+                         [](const auto& entry) { return entry.second.retryAtMs > 0; }))
+            problemTold_ = false;
         if (onCopied)
             onCopied();
     }
@@ -411,9 +416,11 @@ QString RecoveryWriter::problemNote(int code) {
         .arg(reasonInWords(code));
 }
 
-void RecoveryWriter::fail(const RecoveryError& error) {
+void RecoveryWriter::fail(const TSynMemo* editor, const RecoveryError& error) {
+    // Only this page waits: another page's copy may still fit.
+    if (auto it = pages_.find(editor); it != pages_.end())
+        it->second.retryAtMs = now() + retryMs_;
     drop();
-    retryAtMs_ = now() + retryMs_;
     if (!problemTold_) {
         problemTold_ = true;
         if (onProblem)

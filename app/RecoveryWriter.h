@@ -20,8 +20,9 @@
 //   whole. That thread touches only the file system; all state stays on the GUI thread.
 // - One copy is written at a time, and a page's copy is never removed while its rename may
 //   still come: a removal asked for meanwhile happens after it.
-// - A failure to write never stops editing: the copy is dropped, the user is told once (until a
-//   copy succeeds again) and writing is tried again after the retry delay.
+// - A failure to write never stops editing: the copy is dropped, the user is told once (until
+//   every page whose copy failed has been copied) and that page's copy is tried again after the
+//   retry delay; the other pages' copies go on meanwhile.
 
 #include "app/RecoveryStore.h"
 #include "editor/base/Subscription.h"
@@ -74,8 +75,8 @@ public:
     // Follows a change of the page's text.
     void changed(const TSynMemo* editor);
 
-    // Told once when copies cannot be written (until one is written again): a short note in
-    // words, and the file with the system's reason.
+    // Told once when copies cannot be written (until every page whose copy failed has been
+    // copied): a short note in words, and the file with the system's reason.
     std::function<void(const QString& note, const QString& details)> onProblem;
     // The note for a failure with the system's error number: the reason in words first, short
     // enough for the status bar of a window of the default size.
@@ -106,6 +107,8 @@ private:
         std::int64_t firstUncopiedMs = -1; // -1: the copy on disk (or none) is current
         // The model's line changes, for the copy being written of this page.
         Subscription lines;
+        // 0, or when a copy is tried again after its last one failed (none was written since).
+        std::int64_t retryAtMs = 0;
     };
     struct Job;
     struct Commit;
@@ -121,7 +124,7 @@ private:
     bool flush();
     void complete(const EditorModel& model);
     void drop();
-    void fail(const RecoveryError& error);
+    void fail(const TSynMemo* editor, const RecoveryError& error);
     void committed();
 
     std::unique_ptr<RecoveryStore> store_;
@@ -137,7 +140,6 @@ private:
     int longestMs_ = 30000;
     int retryMs_ = 30000;
     std::chrono::nanoseconds sliceBudget_ = std::chrono::milliseconds(1);
-    std::int64_t retryAtMs_ = 0;
     bool problemTold_ = false;
     std::int64_t longestHoldNs_ = 0;
     int copiesBegun_ = 0;

@@ -546,6 +546,46 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
     EXPECT_EQ(copyOf(1).second.size(), big.size() + 3);
 }
 
+// One page's copy fits and another's does not: the small page's copies go on, and the note is
+// not told again each time one of them succeeds; once the large page is copied too, a new
+// failure is told again.
+TEST_F(Recovery, APageThatDoesNotFitIsToldOnceWhileAnotherIsCopied) {
+    auto w = start();
+    w->Recovery()->setDelays(0, 0, 20);
+    // Counted where the window is told: the same note twice leaves the status bar as it is.
+    int told = 0;
+    w->Recovery()->onProblem = [&, show = w->Recovery()->onProblem](const QString& note,
+                                                                    const QString& details) {
+        ++told;
+        show(note, details);
+    };
+    std::string small = "small";
+    type(*w, small.c_str());
+    settle(*w);
+    {
+        FileSizeLimit limit(64 * 1024);
+        w->NewPage();
+        type(*w, std::string(107 * 1024, 'x').c_str());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 20000));
+        for (int round = 0; round < 3; ++round) {
+            w->AdvPageControl1->setActivePageIndex(0);
+            type(*w, "+");
+            small += "+";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return copyOf(1).second == small; }, 20000));
+            QTest::qWait(50); // the large page fails again meanwhile
+        }
+        EXPECT_EQ(told, 1);
+    }
+    settle(*w);
+    EXPECT_EQ(copyOf(2).second.size(), 107u * 1024);
+    EXPECT_EQ(told, 1);
+
+    FileSizeLimit limit(64 * 1024);
+    w->AdvPageControl1->setActivePageIndex(1);
+    type(*w, "x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000)) << "every page was copied";
+}
+
 // The note comes first with the reason in words and ends with what the user needs to know;
 // all of it fits the status bar of a window of the default size, whatever the reason.
 TEST_F(Recovery, TheFaultNoteFitsTheStatusBar) {
