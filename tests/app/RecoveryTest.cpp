@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -242,6 +243,45 @@ TEST(RecoveryStore, ScanOffersCopiesOfEndedRunsAndSetsDamagedOnesAside) {
     EXPECT_TRUE(scanner.scan().copies.empty());
     EXPECT_EQ(filesIn(dir.path(), QStringLiteral("*.lock")).size(), 2)
         << "the running instance's and the scanner's";
+}
+
+// The note that the file changed stays readable however long the path is, and the dialog is as
+// wide as its list needs, within the screen.
+TEST(RecoveryDialogLayout, TheNoteStaysReadableBesideALongPath) {
+    QString longPath = QStringLiteral("/home/user");
+    while (longPath.size() < 300)
+        longPath += QStringLiteral("/очень длинное имя папки");
+    longPath += QStringLiteral("/page.html");
+    const QString note = QStringLiteral("файл изменён на диске");
+    const QString shortPath = QStringLiteral("/tmp/a.html");
+    struct Case {
+        QString path;
+        bool wholePath;
+    };
+    for (const Case& c : {Case{longPath, false}, Case{shortPath, true}}) {
+        RecoveryDialog d({{QStringLiteral("page.html "), c.path,
+                           QStringLiteral("01.02.2025 10:20:30"), QStringLiteral("1.0 КБ"), note},
+                          {QStringLiteral("страница 2 "),
+                           QString(),
+                           QStringLiteral("01.02.2025 10:20:31"),
+                           QStringLiteral("5 байт"),
+                           {}}},
+                         nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QFontMetrics metrics(d.List->font());
+        auto cell = [&](int column) {
+            return d.List->visualRect(d.List->model()->index(0, column));
+        };
+        const QRect visible = d.List->viewport()->rect();
+        EXPECT_TRUE(visible.contains(cell(RecoveryDialog::NoteColumn))) << c.path.size();
+        EXPECT_GE(cell(RecoveryDialog::NoteColumn).width(), metrics.horizontalAdvance(note));
+        EXPECT_LE(d.frameGeometry().width(), d.screen()->availableGeometry().width());
+        EXPECT_EQ(d.List->topLevelItem(0)->toolTip(RecoveryDialog::FileColumn), c.path);
+        EXPECT_EQ(cell(RecoveryDialog::FileColumn).width() >= metrics.horizontalAdvance(c.path),
+                  c.wholePath)
+            << "a path that fits is shown whole: " << c.path.size();
+    }
 }
 
 // --- The main window
@@ -639,8 +679,11 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
         QStringList rows;
         for (int i = 0; i < 3; ++i) {
             const QTreeWidgetItem* item = d.List->topLevelItem(i);
-            rows << item->text(0) + "|" + item->text(1) + "|" + item->text(3) + "|" + item->text(4);
-            EXPECT_FALSE(item->text(2).isEmpty());
+            rows << item->text(RecoveryDialog::CaptionColumn) + "|" +
+                        item->text(RecoveryDialog::FileColumn) + "|" +
+                        item->text(RecoveryDialog::SizeColumn) + "|" +
+                        item->text(RecoveryDialog::NoteColumn);
+            EXPECT_FALSE(item->text(RecoveryDialog::TimeColumn).isEmpty());
         }
         EXPECT_EQ(rows, (QStringList{"a.html |" + a + "|14 байт|файл изменён на диске",
                                      "страница 2 |(не сохранялась)|29 байт|",
