@@ -111,6 +111,17 @@ bool endsWith(const std::string& s, std::string_view suffix) {
            s.compare(s.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0;
 }
 
+// Attempts at the instance lock, and 1 ms waits for it in each.
+constexpr int kLockRounds = 100;
+
+// The open file is the one that the path leads to now.
+bool sameFile(int fd, const std::string& path) {
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 } // namespace
 
 std::string RecoveryError::details() const {
@@ -243,17 +254,33 @@ bool RecoveryStore::open(RecoveryError* error) {
         return fail(folder_, EPERM);
     if ((st.st_mode & 077) != 0 && ::chmod(folder_.c_str(), 0700) != 0)
         return fail(folder_, errno);
+    // Another instance's tidy() may find the new lock file free and without copies and remove
+    // it before it is locked: a lock counts only on the file that the name still leads to.
     const std::string lock = folder_ + "/" + instance_ + kLockSuffix;
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return fail(lock, errno);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int e = errno;
+    for (int round = 0; round < kLockRounds; ++round) {
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return fail(lock, errno);
+        if (onLockFileMade)
+            onLockFileMade();
+        // Others hold it only for a moment, to see whether it is held.
+        int locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        for (int wait = 0; locked != 0 && errno == EWOULDBLOCK && wait < kLockRounds; ++wait) {
+            ::usleep(1000);
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        }
+        if (locked != 0) {
+            const int e = errno;
+            ::close(fd);
+            return fail(lock, e);
+        }
+        if (sameFile(fd, lock)) {
+            lockFd_ = fd;
+            return true;
+        }
         ::close(fd);
-        return fail(lock, e);
     }
-    lockFd_ = fd;
-    return true;
+    return fail(lock, EAGAIN);
 }
 
 std::string RecoveryStore::copyPath(int page) const {
@@ -400,8 +427,17 @@ void RecoveryStore::tidy() const {
         const bool copies = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
             return n.compare(0, instance.size() + 1, instance + "-") == 0;
         });
-        if (!copies && !instanceRunning(instance))
-            ::unlink((folder_ + "/" + name).c_str());
+        if (copies || instance == instance_)
+            continue;
+        // Removed only while locked here: its owner, if it is still starting, cannot lock it
+        // meanwhile, and finds the name gone once it can.
+        const std::string lock = folder_ + "/" + name;
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, lock))
+            ::unlink(lock.c_str());
+        ::close(fd);
     }
 }
 

@@ -28,9 +28,12 @@
 // Names: "<instance>-<page>.vrc" for a whole copy, the same with ".tmp" while it is written
 // (renamed over the copy when whole, so a copy is always whole), "<instance>.lock" held with
 // flock for the instance's life. A copy whose instance lock can be taken belongs to an instance
-// that is no longer running. Copies that cannot be read are moved into "damaged/", never deleted.
+// that is no longer running. A lock file is removed only by a holder of its lock, and a lock
+// counts only while the name still leads to the locked file. Copies that cannot be read are
+// moved into "damaged/", never deleted.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +95,9 @@ public:
     // done, else false with the reason in `error`. Calling it again after success does nothing.
     bool open(RecoveryError* error);
     bool isOpen() const { return lockFd_ >= 0; }
+    // Runs in open() between making the lock file and locking it (for tests of another
+    // instance tidying meanwhile).
+    std::function<void()> onLockFileMade;
 
     std::string copyPath(int page) const;
     std::string tempPath(int page) const;
@@ -120,7 +126,8 @@ public:
     // Copies of instances that are no longer running. Damaged ones are moved aside; their
     // unfinished temporary files (never whole copies) and lock files are removed.
     ScanResult scan() const;
-    // Removes the lock files of instances that are no longer running and have no copies left.
+    // Removes the lock files of instances that are no longer running and have no copies left,
+    // each while holding its lock.
     void tidy() const;
     // The copy's text; nothing (and the copy moved aside, its new path in `movedTo`) when it
     // cannot be read whole or does not hold the recorded number of lines.

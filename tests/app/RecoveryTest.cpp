@@ -245,6 +245,28 @@ TEST(RecoveryStore, ScanOffersCopiesOfEndedRunsAndSetsDamagedOnesAside) {
         << "the running instance's and the scanner's";
 }
 
+// Another instance tidies the folder just after this one made its lock file and before it
+// locked it: the file it locks must still be the one its name leads to, or its live copies
+// would look like those of an ended run.
+TEST(RecoveryStore, ALockFileRemovedBeforeItIsLockedIsMadeAgain) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    RecoveryStore owner(folder), other(folder), scanner(folder);
+    ASSERT_TRUE(other.open(nullptr));
+    int made = 0;
+    owner.onLockFileMade = [&] {
+        if (made++ == 0)
+            other.tidy();
+    };
+    ASSERT_TRUE(owner.open(nullptr));
+    EXPECT_EQ(made, 2) << "made again after the tidy removed it";
+    putCopy(owner, sampleRecord(), "live");
+    ASSERT_TRUE(scanner.open(nullptr));
+    EXPECT_TRUE(scanner.scan().copies.empty()) << "the owner runs: its copy is not offered";
+    other.tidy();
+    EXPECT_EQ(filesIn(dir.path(), QStringLiteral("*.lock")).size(), 3);
+}
+
 // The note that the file changed stays readable however long the path is, and the dialog is as
 // wide as its list needs, within the screen.
 TEST(RecoveryDialogLayout, TheNoteStaysReadableBesideALongPath) {
