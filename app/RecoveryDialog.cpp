@@ -19,12 +19,16 @@ struct ButtonRow {
     const char* name;
     const char* caption;
     RecoveryDialog::Choice choice;
+    QPushButton* RecoveryDialog::*member;
 };
 constexpr ButtonRow kButtons[] = {
-    {"RestoreAllButton", "Восстановить все", RecoveryDialog::Choice::RestoreAll},
-    {"RestoreCheckedButton", "Восстановить отмеченные", RecoveryDialog::Choice::RestoreChecked},
-    {"DiscardButton", "Удалить отмеченные копии", RecoveryDialog::Choice::DiscardChecked},
-    {"LaterButton", "Отложить", RecoveryDialog::Choice::Later},
+    {"RestoreAllButton", "Восстановить все", RecoveryDialog::Choice::RestoreAll,
+     &RecoveryDialog::RestoreAllButton},
+    {"RestoreCheckedButton", "Восстановить отмеченные", RecoveryDialog::Choice::RestoreChecked,
+     &RecoveryDialog::RestoreCheckedButton},
+    {"DiscardButton", "Удалить отмеченные копии", RecoveryDialog::Choice::DiscardChecked,
+     &RecoveryDialog::DiscardButton},
+    {"LaterButton", "Отложить", RecoveryDialog::Choice::Later, &RecoveryDialog::LaterButton},
 };
 
 } // namespace
@@ -86,14 +90,7 @@ RecoveryDialog::RecoveryDialog(const QList<Row>& rows, QWidget* parent) : QDialo
         buttons->addWidget(b);
         setTabOrder(previousWidget, b);
         previousWidget = b;
-        if (row.choice == Choice::RestoreAll)
-            RestoreAllButton = b;
-        else if (row.choice == Choice::RestoreChecked)
-            RestoreCheckedButton = b;
-        else if (row.choice == Choice::DiscardChecked)
-            DiscardButton = b;
-        else
-            LaterButton = b;
+        this->*row.member = b;
     }
     layout->addLayout(buttons);
     RestoreAllButton->setDefault(true);

@@ -76,7 +76,7 @@ std::optional<std::string> unescape(std::string_view s) {
 
 // Reads the numbers of one "key n n ..." line; false unless every field is a whole number.
 bool numbers(std::string_view line, std::string_view key, std::int64_t* out, int count) {
-    if (line.substr(0, key.size()) != key)
+    if (!line.starts_with(key))
         return false;
     std::string rest(line.substr(key.size()));
     const char* p = rest.c_str();
@@ -104,11 +104,6 @@ bool holdsLines(std::string_view text, std::int64_t lines) {
          at = text.find("\r\n", at + 2))
         ++ends;
     return ends + 1 == lines;
-}
-
-bool endsWith(const std::string& s, std::string_view suffix) {
-    return s.size() >= suffix.size() &&
-           s.compare(s.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0;
 }
 
 // Attempts at the instance lock, and 1 ms waits for it in each.
@@ -146,7 +141,7 @@ std::string RecoveryFormat::encodeHeader(const RecoveryRecord& r) {
 std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view bytes,
                                                            std::size_t* headerSize) {
     const std::string_view magic(kMagic);
-    if (bytes.substr(0, magic.size()) != magic)
+    if (!bytes.starts_with(magic))
         return std::nullopt;
     const std::size_t end = bytes.find("\n\n", magic.size() - 1);
     if (end == std::string_view::npos)
@@ -168,7 +163,7 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
         return std::nullopt;
     r.caretLine = static_cast<int>(v[0]);
     r.caretColumn = static_cast<int>(v[1]);
-    if (lines[2].substr(0, 7) != "file 0 " && lines[2].substr(0, 7) != "file 1 ")
+    if (!lines[2].starts_with("file 0 ") && !lines[2].starts_with("file 1 "))
         return std::nullopt;
     r.fileKnown = lines[2][5] == '1';
     std::string fileLine = "file";
@@ -190,7 +185,7 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
         (v[0] > 0 && 2 * (v[0] - 1) > r.textLength))
         return std::nullopt;
     r.lineCount = v[0];
-    if (lines[6].substr(0, 8) != "caption " || lines[7].substr(0, 5) != "path ")
+    if (!lines[6].starts_with("caption ") || !lines[7].starts_with("path "))
         return std::nullopt;
     std::optional<std::string> caption = unescape(lines[6].substr(8));
     std::optional<std::string> path = unescape(lines[7].substr(5));
@@ -336,7 +331,7 @@ void RecoveryStore::close() {
     const std::string prefix = instance_ + "-";
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) == 0)
+        if (name.starts_with(prefix))
             copiesLeft = true;
     }
     if (!copiesLeft)
@@ -373,8 +368,8 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
         return it->second;
     };
     for (const std::string& name : names) {
-        const bool copy = endsWith(name, kCopySuffix);
-        const bool temp = endsWith(name, kTempSuffix);
+        const bool copy = name.ends_with(kCopySuffix);
+        const bool temp = name.ends_with(kTempSuffix);
         if (!copy && !temp)
             continue;
         const std::size_t dash = name.rfind('-');
@@ -403,7 +398,7 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
             result.damaged.push_back(moved.empty() ? file : moved);
             continue;
         }
-        result.copies.push_back({file, std::move(*record), static_cast<std::int64_t>(st.st_size)});
+        result.copies.push_back({file, std::move(*record)});
     }
     tidy();
     std::stable_sort(result.copies.begin(), result.copies.end(),
@@ -421,11 +416,11 @@ void RecoveryStore::tidy() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
         names.push_back(entry.path().filename().string());
     for (const std::string& name : names) {
-        if (!endsWith(name, kLockSuffix))
+        if (!name.ends_with(kLockSuffix))
             continue;
         const std::string instance = name.substr(0, name.size() - std::strlen(kLockSuffix));
         const bool copies = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-            return n.compare(0, instance.size() + 1, instance + "-") == 0;
+            return n.starts_with(instance + "-");
         });
         if (copies || instance == instance_)
             continue;

@@ -116,7 +116,6 @@ public:
     struct Orphan {
         std::string file;
         RecoveryRecord record;
-        std::int64_t fileBytes = 0;
     };
     struct ScanResult {
         std::vector<Orphan> copies; // oldest page number first within an instance
