@@ -235,6 +235,7 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
             store_->removeCopy(p.number);
         p.copied = p.changes;
         p.firstUncopiedMs = -1;
+        p.retryAtMs = 0;
         schedule();
         return;
     }
@@ -276,7 +277,8 @@ void RecoveryWriter::slice() {
     QElapsedTimer held;
     held.start();
     if (job_->spoiled) {
-        pages_[job_->editor].firstUncopiedMs = now();
+        if (auto it = pages_.find(job_->editor); it != pages_.end())
+            it->second.firstUncopiedMs = now();
         drop();
         schedule();
         return;
