@@ -1,9 +1,13 @@
 #include "app/RecoveryDialog.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -15,12 +19,16 @@ struct ButtonRow {
     const char* name;
     const char* caption;
     RecoveryDialog::Choice choice;
+    QPushButton* RecoveryDialog::*member;
 };
 constexpr ButtonRow kButtons[] = {
-    {"RestoreAllButton", "Восстановить все", RecoveryDialog::Choice::RestoreAll},
-    {"RestoreCheckedButton", "Восстановить отмеченные", RecoveryDialog::Choice::RestoreChecked},
-    {"DiscardButton", "Удалить отмеченные копии", RecoveryDialog::Choice::DiscardChecked},
-    {"LaterButton", "Отложить", RecoveryDialog::Choice::Later},
+    {"RestoreAllButton", "Восстановить все", RecoveryDialog::Choice::RestoreAll,
+     &RecoveryDialog::RestoreAllButton},
+    {"RestoreCheckedButton", "Восстановить отмеченные", RecoveryDialog::Choice::RestoreChecked,
+     &RecoveryDialog::RestoreCheckedButton},
+    {"DiscardButton", "Удалить отмеченные копии", RecoveryDialog::Choice::DiscardChecked,
+     &RecoveryDialog::DiscardButton},
+    {"LaterButton", "Отложить", RecoveryDialog::Choice::Later, &RecoveryDialog::LaterButton},
 };
 
 } // namespace
@@ -42,19 +50,33 @@ RecoveryDialog::RecoveryDialog(const QList<Row>& rows, QWidget* parent) : QDialo
     List->setObjectName(QStringLiteral("RecoveryList"));
     List->setAccessibleName(QStringLiteral("Копии страниц"));
     List->setRootIsDecorated(false);
-    List->setHeaderLabels({QStringLiteral("Страница"), QStringLiteral("Файл"),
-                           QStringLiteral("Время копии"), QStringLiteral("Размер"),
-                           QStringLiteral("Примечание")});
+    QStringList labels;
+    labels.resize(ColumnCount);
+    labels[CaptionColumn] = QStringLiteral("Страница");
+    labels[NoteColumn] = QStringLiteral("Примечание");
+    labels[TimeColumn] = QStringLiteral("Время копии");
+    labels[SizeColumn] = QStringLiteral("Размер");
+    labels[FileColumn] = QStringLiteral("Файл");
+    List->setHeaderLabels(labels);
+    List->setTextElideMode(Qt::ElideMiddle);
     for (const Row& row : rows) {
-        auto* item = new QTreeWidgetItem(
-            List, {row.caption, row.path.isEmpty() ? QStringLiteral("(не сохранялась)") : row.path,
-                   row.time, row.size, row.note});
+        auto* item = new QTreeWidgetItem(List);
+        item->setText(CaptionColumn, row.caption);
+        item->setText(NoteColumn, row.note);
+        item->setToolTip(NoteColumn, row.note);
+        item->setText(TimeColumn, row.time);
+        item->setText(SizeColumn, row.size);
+        item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(FileColumn,
+                      row.path.isEmpty() ? QStringLiteral("(не сохранялась)") : row.path);
+        item->setToolTip(FileColumn, row.path);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Checked);
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        item->setCheckState(CaptionColumn, Qt::Checked);
     }
-    List->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    List->setMinimumWidth(640);
+    QHeaderView* header = List->header();
+    header->setStretchLastSection(true);
+    for (int c = 0; c < FileColumn; ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     layout->addWidget(List);
     intro->setBuddy(List);
 
@@ -68,28 +90,52 @@ RecoveryDialog::RecoveryDialog(const QList<Row>& rows, QWidget* parent) : QDialo
         buttons->addWidget(b);
         setTabOrder(previousWidget, b);
         previousWidget = b;
-        if (row.choice == Choice::RestoreAll)
-            RestoreAllButton = b;
-        else if (row.choice == Choice::RestoreChecked)
-            RestoreCheckedButton = b;
-        else if (row.choice == Choice::DiscardChecked)
-            DiscardButton = b;
-        else
-            LaterButton = b;
+        this->*row.member = b;
     }
     layout->addLayout(buttons);
     RestoreAllButton->setDefault(true);
+    fitToContents();
     List->setFocus();
     if (!rows.isEmpty())
         List->setCurrentItem(List->topLevelItem(0));
 }
 
+void RecoveryDialog::fitToContents() {
+    const int rows = List->topLevelItemCount();
+    int listWidth = 2 * List->frameWidth() + List->verticalScrollBar()->sizeHint().width();
+    int rowHeight = 1;
+    for (int c = 0; c < ColumnCount; ++c) {
+        int column = List->header()->sectionSizeHint(c);
+        for (int r = 0; r < rows; ++r) {
+            const QSize cell = List->sizeHintForIndex(List->model()->index(r, c));
+            column = std::max(column, cell.width());
+            rowHeight = std::max(rowHeight, cell.height());
+        }
+        listWidth += column;
+    }
+    const int listHeight = 2 * List->frameWidth() + List->header()->sizeHint().height() +
+                           std::max(rows, 3) * rowHeight + 4;
+    const QMargins m = layout()->contentsMargins();
+    const QSize hint = sizeHint();
+    QSize wanted(std::max(hint.width(), listWidth + m.left() + m.right()),
+                 hint.height() - List->sizeHint().height() + listHeight);
+    if (const QScreen* s = screen())
+        wanted = wanted.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(wanted);
+}
+
 void RecoveryDialog::choose(Choice choice) {
-    choice_ = choice;
-    if (choice == Choice::Later)
+    if (choice == Choice::Later) {
         reject();
-    else
-        accept();
+        return;
+    }
+    choice_ = choice;
+    accept();
+}
+
+void RecoveryDialog::reject() {
+    choice_ = Choice::Later;
+    QDialog::reject();
 }
 
 std::vector<bool> RecoveryDialog::checked() const {

@@ -19,7 +19,7 @@ namespace varlo {
 
 namespace {
 
-constexpr char kMagic[] = "VARLO-RECOVERY 1\n";
+constexpr char kMagic[] = "VARLO-RECOVERY 2\n";
 constexpr char kCopySuffix[] = ".vrc";
 constexpr char kTempSuffix[] = ".vrc.tmp";
 constexpr char kLockSuffix[] = ".lock";
@@ -76,7 +76,7 @@ std::optional<std::string> unescape(std::string_view s) {
 
 // Reads the numbers of one "key n n ..." line; false unless every field is a whole number.
 bool numbers(std::string_view line, std::string_view key, std::int64_t* out, int count) {
-    if (line.substr(0, key.size()) != key)
+    if (!line.starts_with(key))
         return false;
     std::string rest(line.substr(key.size()));
     const char* p = rest.c_str();
@@ -94,16 +94,34 @@ bool numbers(std::string_view line, std::string_view key, std::int64_t* out, int
     return *p == '\0';
 }
 
-std::string reason(int error) {
-    return std::strerror(error);
+// A text joined with CR LF holds `lines` lines: none is the empty text, n are n - 1 line ends
+// (counted as the restore splits them again).
+bool holdsLines(std::string_view text, std::int64_t lines) {
+    if (lines == 0)
+        return text.empty();
+    std::int64_t ends = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2))
+        ++ends;
+    return ends + 1 == lines;
 }
 
-bool endsWith(const std::string& s, std::string_view suffix) {
-    return s.size() >= suffix.size() &&
-           s.compare(s.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0;
+// Attempts at the instance lock, and 1 ms waits for it in each.
+constexpr int kLockRounds = 100;
+
+// The open file is the one that the path leads to now.
+bool sameFile(int fd, const std::string& path) {
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 } // namespace
+
+std::string RecoveryError::details() const {
+    return file + ": " + std::strerror(code);
+}
 
 std::string RecoveryFormat::encodeHeader(const RecoveryRecord& r) {
     std::string h = kMagic;
@@ -114,6 +132,7 @@ std::string RecoveryFormat::encodeHeader(const RecoveryRecord& r) {
          " " + number(static_cast<std::int64_t>(r.fileDevice), 21) + "\n";
     h += "time " + number(r.takenAtMs, 21) + "\n";
     h += "length " + number(r.textLength, 21) + "\n";
+    h += "lines " + number(r.lineCount, 21) + "\n";
     h += "caption " + escape(r.caption) + "\n";
     h += "path " + escape(r.path) + "\n\n";
     return h;
@@ -122,7 +141,7 @@ std::string RecoveryFormat::encodeHeader(const RecoveryRecord& r) {
 std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view bytes,
                                                            std::size_t* headerSize) {
     const std::string_view magic(kMagic);
-    if (bytes.substr(0, magic.size()) != magic)
+    if (!bytes.starts_with(magic))
         return std::nullopt;
     const std::size_t end = bytes.find("\n\n", magic.size() - 1);
     if (end == std::string_view::npos)
@@ -133,18 +152,18 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
         lines.push_back(bytes.substr(at, nl - at));
         at = nl + 1;
     }
-    if (lines.size() != 7)
+    if (lines.size() != 8)
         return std::nullopt;
     RecoveryRecord r;
     std::int64_t v[5];
-    if (!numbers(lines[0], "page", v, 1))
+    if (!numbers(lines[0], "page", v, 1) || v[0] < 1 || v[0] > kMaxPage)
         return std::nullopt;
     r.page = static_cast<int>(v[0]);
     if (!numbers(lines[1], "caret", v, 2))
         return std::nullopt;
     r.caretLine = static_cast<int>(v[0]);
     r.caretColumn = static_cast<int>(v[1]);
-    if (lines[2].substr(0, 7) != "file 0 " && lines[2].substr(0, 7) != "file 1 ")
+    if (!lines[2].starts_with("file 0 ") && !lines[2].starts_with("file 1 "))
         return std::nullopt;
     r.fileKnown = lines[2][5] == '1';
     std::string fileLine = "file";
@@ -161,10 +180,15 @@ std::optional<RecoveryRecord> RecoveryFormat::decodeHeader(std::string_view byte
     if (!numbers(lines[4], "length", v, 1) || v[0] < 0)
         return std::nullopt;
     r.textLength = v[0];
-    if (lines[5].substr(0, 8) != "caption " || lines[6].substr(0, 5) != "path ")
+    // No line has no text; n lines hold n - 1 line ends.
+    if (!numbers(lines[5], "lines", v, 1) || v[0] < 0 || (v[0] == 0 && r.textLength != 0) ||
+        (v[0] > 0 && 2 * (v[0] - 1) > r.textLength))
         return std::nullopt;
-    std::optional<std::string> caption = unescape(lines[5].substr(8));
-    std::optional<std::string> path = unescape(lines[6].substr(5));
+    r.lineCount = v[0];
+    if (!lines[6].starts_with("caption ") || !lines[7].starts_with("path "))
+        return std::nullopt;
+    std::optional<std::string> caption = unescape(lines[6].substr(8));
+    std::optional<std::string> path = unescape(lines[7].substr(5));
     if (!caption || !path)
         return std::nullopt;
     r.caption = std::move(*caption);
@@ -198,12 +222,12 @@ RecoveryStore::~RecoveryStore() {
     close();
 }
 
-bool RecoveryStore::open(std::string* error) {
+bool RecoveryStore::open(RecoveryError* error) {
     if (isOpen())
         return true;
-    auto fail = [&](const std::string& what) {
+    auto fail = [&](const std::string& file, int code) {
         if (error)
-            *error = what;
+            *error = {code, file};
         return false;
     };
     // Each missing level is made private; levels that exist are left as their owner set them.
@@ -213,29 +237,45 @@ bool RecoveryStore::open(std::string* error) {
             continue;
         made = folder_.substr(0, at);
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            return fail(made + ": " + reason(errno));
+            return fail(made, errno);
     }
     struct stat st = {};
     if (::lstat(folder_.c_str(), &st) != 0)
-        return fail(folder_ + ": " + reason(errno));
+        return fail(folder_, errno);
     if (!S_ISDIR(st.st_mode))
-        return fail(folder_ + ": " + reason(ENOTDIR));
+        return fail(folder_, ENOTDIR);
     // Another user's folder is never written into or read from: its copies are not ours.
     if (st.st_uid != ::geteuid())
-        return fail(folder_ + ": " + reason(EPERM));
+        return fail(folder_, EPERM);
     if ((st.st_mode & 077) != 0 && ::chmod(folder_.c_str(), 0700) != 0)
-        return fail(folder_ + ": " + reason(errno));
+        return fail(folder_, errno);
+    // Another instance's tidy() may find the new lock file free and without copies and remove
+    // it before it is locked: a lock counts only on the file that the name still leads to.
     const std::string lock = folder_ + "/" + instance_ + kLockSuffix;
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return fail(lock + ": " + reason(errno));
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int e = errno;
+    for (int round = 0; round < kLockRounds; ++round) {
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return fail(lock, errno);
+        if (onLockFileMade)
+            onLockFileMade();
+        // Others hold it only for a moment, to see whether it is held.
+        int locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        for (int wait = 0; locked != 0 && errno == EWOULDBLOCK && wait < kLockRounds; ++wait) {
+            ::usleep(1000);
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        }
+        if (locked != 0) {
+            const int e = errno;
+            ::close(fd);
+            return fail(lock, e);
+        }
+        if (sameFile(fd, lock)) {
+            lockFd_ = fd;
+            return true;
+        }
         ::close(fd);
-        return fail(lock + ": " + reason(e));
     }
-    lockFd_ = fd;
-    return true;
+    return fail(lock, EAGAIN);
 }
 
 std::string RecoveryStore::copyPath(int page) const {
@@ -246,15 +286,15 @@ std::string RecoveryStore::tempPath(int page) const {
     return folder_ + "/" + instance_ + "-" + std::to_string(page) + kTempSuffix;
 }
 
-int RecoveryStore::createTemp(int page, std::string* error) const {
+int RecoveryStore::createTemp(int page, RecoveryError* error) const {
     const std::string temp = tempPath(page);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 && error)
-        *error = temp + ": " + reason(errno);
+        *error = {errno, temp};
     return fd;
 }
 
-bool RecoveryStore::commit(int fd, int page, std::string* error) const {
+bool RecoveryStore::commit(int fd, int page, RecoveryError* error) const {
     const std::string temp = tempPath(page);
     int failure = 0;
     if (::fsync(fd) != 0)
@@ -266,7 +306,7 @@ bool RecoveryStore::commit(int fd, int page, std::string* error) const {
     if (failure != 0) {
         ::unlink(temp.c_str());
         if (error)
-            *error = temp + ": " + reason(failure);
+            *error = {failure, temp};
         return false;
     }
     // The rename itself reaches the disk with the folder.
@@ -291,7 +331,7 @@ void RecoveryStore::close() {
     const std::string prefix = instance_ + "-";
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) == 0)
+        if (name.starts_with(prefix))
             copiesLeft = true;
     }
     if (!copiesLeft)
@@ -328,8 +368,8 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
         return it->second;
     };
     for (const std::string& name : names) {
-        const bool copy = endsWith(name, kCopySuffix);
-        const bool temp = endsWith(name, kTempSuffix);
+        const bool copy = name.ends_with(kCopySuffix);
+        const bool temp = name.ends_with(kTempSuffix);
         if (!copy && !temp)
             continue;
         const std::size_t dash = name.rfind('-');
@@ -358,7 +398,7 @@ RecoveryStore::ScanResult RecoveryStore::scan() const {
             result.damaged.push_back(moved.empty() ? file : moved);
             continue;
         }
-        result.copies.push_back({file, std::move(*record), static_cast<std::int64_t>(st.st_size)});
+        result.copies.push_back({file, std::move(*record)});
     }
     tidy();
     std::stable_sort(result.copies.begin(), result.copies.end(),
@@ -376,14 +416,23 @@ void RecoveryStore::tidy() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
         names.push_back(entry.path().filename().string());
     for (const std::string& name : names) {
-        if (!endsWith(name, kLockSuffix))
+        if (!name.ends_with(kLockSuffix))
             continue;
         const std::string instance = name.substr(0, name.size() - std::strlen(kLockSuffix));
         const bool copies = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-            return n.compare(0, instance.size() + 1, instance + "-") == 0;
+            return n.starts_with(instance + "-");
         });
-        if (!copies && !instanceRunning(instance))
-            ::unlink((folder_ + "/" + name).c_str());
+        if (copies || instance == instance_)
+            continue;
+        // Removed only while locked here: its owner, if it is still starting, cannot lock it
+        // meanwhile, and finds the name gone once it can.
+        const std::string lock = folder_ + "/" + name;
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, lock))
+            ::unlink(lock.c_str());
+        ::close(fd);
     }
 }
 
@@ -401,7 +450,8 @@ std::optional<std::string> RecoveryStore::readText(const Orphan& orphan,
             std::string body(static_cast<std::size_t>(record->textLength), '\0');
             const std::size_t got = std::fread(body.data(), 1, body.size(), f);
             char extra;
-            if (got == body.size() && std::fread(&extra, 1, 1, f) == 0)
+            if (got == body.size() && std::fread(&extra, 1, 1, f) == 0 &&
+                holdsLines(body, record->lineCount))
                 text = std::move(body);
         }
         std::fclose(f);

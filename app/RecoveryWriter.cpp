@@ -24,13 +24,32 @@ constexpr std::size_t kChunk = 64 * 1024;
 // step's time is checked often.
 constexpr int kBatchLines = 1024;
 
-// Writes the bytes at the descriptor's offset, or at `at` when that is 0 or more.
-bool writeAt(int fd, const std::string& bytes, std::int64_t at, std::string* error) {
+// Writes the bytes at the descriptor's offset, or at `at` when that is 0 or more, into `file`.
+bool writeAt(int fd, const std::string& bytes, std::int64_t at, const std::string& file,
+             RecoveryError* error) {
     if ((at >= 0 && ::lseek(fd, at, SEEK_SET) < 0) || !writeAll(fd, bytes.data(), bytes.size())) {
-        *error = std::strerror(errno);
+        *error = {errno, file};
         return false;
     }
     return true;
+}
+
+// The common reasons in the user's words; the system's own text goes to the details.
+QString reasonInWords(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("нет места на диске");
+    case EFBIG:
+        return QStringLiteral("файл слишком велик");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет прав на запись");
+    case EROFS:
+        return QStringLiteral("диск только для чтения");
+    default:
+        return QStringLiteral("ошибка записи");
+    }
 }
 
 } // namespace
@@ -38,27 +57,28 @@ bool writeAt(int fd, const std::string& bytes, std::int64_t at, std::string* err
 struct RecoveryWriter::Job {
     const TSynMemo* editor = nullptr;
     int page = 0;
-    std::uint64_t changes = 0;
     int fd = -1;
     std::size_t headerSize = 0;
-    // What the text was when the copy began; a model that differs has changed without telling.
-    int lines = 0;
-    std::int64_t length = 0;
-    // Where the next step goes on: the line and, inside a long line, the column (0-based).
+    // Where the next step goes on: the line and, inside a long line, the column (0-based). The
+    // lines before it are in the file (with the first `col` bytes of this one).
     int line = 0;
     int col = 0;
     std::int64_t written = 0;
+    // An edit changed what is in the file already.
+    bool spoiled = false;
 };
 
 struct RecoveryWriter::Commit {
     std::thread thread;
     const TSynMemo* editor = nullptr;
     int page = 0;
+    // The page's changes that the copy holds, and when its text was taken.
     std::uint64_t changes = 0;
+    std::int64_t takenMs = 0;
     bool forgotten = false;
     // Set by the thread before it signals; read after the join.
     bool ok = false;
-    std::string error;
+    RecoveryError error;
 };
 
 RecoveryWriter::RecoveryWriter(std::unique_ptr<RecoveryStore> store, Describe describe,
@@ -90,14 +110,17 @@ void RecoveryWriter::setDelays(int idleMs, int longestMs, int retryMs) {
     idleMs_ = idleMs;
     longestMs_ = longestMs;
     retryMs_ = retryMs;
-    if (retryAtMs_ > 0)
-        retryAtMs_ = std::min(retryAtMs_, now() + retryMs_);
+    for (auto& [editor, p] : pages_)
+        if (p.retryAtMs > 0)
+            p.retryAtMs = std::min(p.retryAtMs, now() + retryMs_);
     schedule();
 }
 
 void RecoveryWriter::watch(TSynMemo* editor) {
     Page& p = pages_[editor];
     p.number = editor->Tag();
+    p.lines = editor->model().subscribe(
+        [this, editor](const ModelChange& change) { linesChanged(editor, change); });
     connect(editor, &TSynMemo::OnChange, this, [this, editor] { changed(editor); });
     connect(editor, &QObject::destroyed, this, [this, editor] {
         forget(editor);
@@ -114,9 +137,18 @@ void RecoveryWriter::changed(const TSynMemo* editor) {
     p.lastChangeMs = now();
     if (p.firstUncopiedMs < 0)
         p.firstUncopiedMs = p.lastChangeMs;
-    // Only the timer is touched here: a copy in progress notices the change in its next slice.
+    // Only the timer is touched here: a copy in progress goes on (see linesChanged).
     if (!job_ && !commit_)
         schedule();
+}
+
+// On the keystroke path: only marks the copy in progress when the edit reached what it wrote.
+void RecoveryWriter::linesChanged(const TSynMemo* editor, const ModelChange& change) {
+    if (!job_ || job_->editor != editor || !(change.what & ModelChange::Lines))
+        return;
+    if ((change.what & ModelChange::Cleared) || change.line < job_->line ||
+        (change.line == job_->line && job_->col > 0))
+        job_->spoiled = true;
 }
 
 void RecoveryWriter::forget(const TSynMemo* editor) {
@@ -132,6 +164,7 @@ void RecoveryWriter::forget(const TSynMemo* editor) {
         store_->removeCopy(p.number);
     p.copied = p.changes;
     p.firstUncopiedMs = -1;
+    p.retryAtMs = 0;
     schedule();
 }
 
@@ -139,7 +172,7 @@ void RecoveryWriter::adopt(TSynMemo* editor, const RecoveryStore::Orphan& orphan
     auto it = pages_.find(editor);
     if (it == pages_.end())
         return;
-    std::string error;
+    RecoveryError error;
     if (store_->open(&error))
         store_->adopt(orphan, it->second.number);
     // The copy's header still names the old page; a fresh copy follows after the idle time.
@@ -156,7 +189,7 @@ bool RecoveryWriter::settled() const {
 
 std::int64_t RecoveryWriter::dueAt(const Page& p) const {
     const std::int64_t due = std::min(p.lastChangeMs + idleMs_, p.firstUncopiedMs + longestMs_);
-    return std::max(due, retryAtMs_);
+    return std::max(due, p.retryAtMs);
 }
 
 void RecoveryWriter::schedule() {
@@ -202,33 +235,33 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
             store_->removeCopy(p.number);
         p.copied = p.changes;
         p.firstUncopiedMs = -1;
+        p.retryAtMs = 0;
         schedule();
         return;
     }
-    std::string error;
+    RecoveryError error;
     if (!store_->open(&error)) {
-        fail(error);
+        fail(editor, error);
         return;
     }
     RecoveryRecord record = describe_(editor);
     record.page = p.number;
     record.textLength = model.textLength();
+    record.lineCount = model.lineCount();
     const std::string header = RecoveryFormat::encodeHeader(record);
     const int fd = store_->createTemp(p.number, &error);
     if (fd < 0) {
-        fail(error);
+        fail(editor, error);
         return;
     }
+    ++copiesBegun_;
     job_ = std::make_unique<Job>();
     job_->editor = editor;
     job_->page = p.number;
-    job_->changes = p.changes;
     job_->fd = fd;
     job_->headerSize = header.size();
-    job_->lines = model.lineCount();
-    job_->length = model.textLength();
-    if (!writeAt(fd, header, -1, &error)) {
-        fail(error);
+    if (!writeAt(fd, header, -1, store_->tempPath(p.number), &error)) {
+        fail(editor, error);
         return;
     }
     buffer_.clear();
@@ -243,17 +276,15 @@ void RecoveryWriter::slice() {
         return;
     QElapsedTimer held;
     held.start();
-    auto it = pages_.find(job_->editor);
-    const bool same = it != pages_.end() && it->second.changes == job_->changes &&
-                      job_->editor->model().lineCount() == job_->lines &&
-                      job_->editor->model().textLength() == job_->length;
-    if (!same) {
+    if (job_->spoiled) {
+        if (auto it = pages_.find(job_->editor); it != pages_.end())
+            it->second.firstUncopiedMs = now();
         drop();
         schedule();
         return;
     }
     const EditorModel& model = job_->editor->model();
-    while (job_->line < job_->lines) {
+    while (job_->line < model.lineCount()) {
         if (!step(model))
             return;
         if (held.nsecsElapsed() >= sliceBudget_.count()) {
@@ -283,7 +314,7 @@ bool RecoveryWriter::step(const EditorModel& model) {
     } else {
         int next = j.line;
         bool stopped = false;
-        model.forEachLine(j.line, std::min(j.lines, j.line + kBatchLines), [&](std::string_view s) {
+        model.forEachLine(j.line, j.line + kBatchLines, [&](std::string_view s) {
             if (stopped || s.size() > kChunk || buffer_.size() >= kChunk) {
                 stopped = true;
                 return;
@@ -299,12 +330,13 @@ bool RecoveryWriter::step(const EditorModel& model) {
 }
 
 bool RecoveryWriter::flush() {
-    std::string error;
-    if (!writeAt(job_->fd, buffer_, -1, &error)) {
-        fail(error);
+    RecoveryError error;
+    if (!writeAt(job_->fd, buffer_, -1, store_->tempPath(job_->page), &error)) {
+        fail(job_->editor, error);
         return false;
     }
     job_->written += static_cast<std::int64_t>(buffer_.size());
+    bytesWritten_ += static_cast<std::int64_t>(buffer_.size());
     buffer_.clear();
     return true;
 }
@@ -315,6 +347,7 @@ void RecoveryWriter::complete(const EditorModel& model) {
     RecoveryRecord record = describe_(job_->editor);
     record.page = job_->page;
     record.textLength = job_->written;
+    record.lineCount = model.lineCount();
     record.takenAtMs = QDateTime::currentMSecsSinceEpoch();
     const std::string header = RecoveryFormat::encodeHeader(record);
     // The caption or path changed without a text change: the reserved header does not fit, so
@@ -325,15 +358,16 @@ void RecoveryWriter::complete(const EditorModel& model) {
         begin(editor);
         return;
     }
-    std::string error;
-    if (!writeAt(job_->fd, header, 0, &error)) {
-        fail(error);
+    RecoveryError error;
+    if (!writeAt(job_->fd, header, 0, store_->tempPath(job_->page), &error)) {
+        fail(job_->editor, error);
         return;
     }
     commit_ = std::make_unique<Commit>();
     commit_->editor = job_->editor;
     commit_->page = job_->page;
-    commit_->changes = job_->changes;
+    commit_->changes = pages_[job_->editor].changes;
+    commit_->takenMs = now();
     const int fd = job_->fd;
     job_.reset();
     Commit* c = commit_.get();
@@ -351,14 +385,18 @@ void RecoveryWriter::committed() {
     if (c->forgotten) {
         store_->removeCopy(c->page);
     } else if (!c->ok) {
-        fail(c->error);
+        fail(c->editor, c->error);
         return;
     } else if (auto it = pages_.find(c->editor); it != pages_.end()) {
         Page& p = it->second;
         p.copied = c->changes;
-        p.firstUncopiedMs = p.changes == p.copied ? -1 : p.lastChangeMs;
-        retryAtMs_ = 0;
-        problemTold_ = false;
+        // Changes since the copy's text was taken wait at most a longest wait from then.
+        p.firstUncopiedMs = p.changes == p.copied ? -1 : c->takenMs;
+        p.retryAtMs = 0;
+        // Told again only after every page that could not be copied has been.
+        if (std::none_of(pages_.begin(), pages_.end(),
+                         [](const auto& entry) { return entry.second.retryAtMs > 0; }))
+            problemTold_ = false;
         if (onCopied)
             onCopied();
     }
@@ -374,15 +412,21 @@ void RecoveryWriter::drop() {
     sliceTimer_.stop();
 }
 
-void RecoveryWriter::fail(const std::string& reason) {
+QString RecoveryWriter::problemNote(int code) {
+    return QStringLiteral("Копии страниц не записываются: %1. Правка продолжается, запись будет "
+                          "повторена.")
+        .arg(reasonInWords(code));
+}
+
+void RecoveryWriter::fail(const TSynMemo* editor, const RecoveryError& error) {
+    // Only this page waits: another page's copy may still fit.
+    if (auto it = pages_.find(editor); it != pages_.end())
+        it->second.retryAtMs = now() + retryMs_;
     drop();
-    retryAtMs_ = now() + retryMs_;
     if (!problemTold_) {
         problemTold_ = true;
         if (onProblem)
-            onProblem(QStringLiteral("Копии несохранённых страниц не записываются (%1). Правка "
-                                     "продолжается, запись будет повторена.")
-                          .arg(QString::fromLocal8Bit(reason.c_str())));
+            onProblem(problemNote(error.code), QString::fromLocal8Bit(error.details().c_str()));
     }
     schedule();
 }

@@ -8,17 +8,24 @@
 //   budget (1 ms), with a 1 ms pause between them: input is handled in the pauses, and a key
 //   pressed during a slice waits for less than a slice. The model is read straight from its
 //   lines (no snapshot: copying 100 MB at once would fault in fresh pages for far longer than a
-//   frame). A slice that finds the page changed since the copy began drops the unfinished file;
-//   the copy starts over after the next idle time.
+//   frame).
+// - A copy is the text as it is when its last slice ends. The lines before the copy's place
+//   (and the line it has begun in pieces) must not change until then: an edit there spoils the
+//   copy, which is dropped. An edit further on only moves the lines not written yet, which the
+//   copy takes as it reaches them, so typing at or after its place never starts it over.
+// - A spoiled copy starts over only after the idle time, or a whole longest wait from the drop:
+//   typing that goes on before the copy's place would otherwise rewrite the file at every key.
 // - The file is written under a temporary name; the fsync and the rename over the page's copy
 //   run on a worker thread (an fsync of a large file can take long), so a copy on disk is always
 //   whole. That thread touches only the file system; all state stays on the GUI thread.
 // - One copy is written at a time, and a page's copy is never removed while its rename may
 //   still come: a removal asked for meanwhile happens after it.
-// - A failure to write never stops editing: the copy is dropped, the user is told once (until a
-//   copy succeeds again) and writing is tried again after the retry delay.
+// - A failure to write never stops editing: the copy is dropped, the user is told once (until
+//   every page whose copy failed has been copied) and that page's copy is tried again after the
+//   retry delay; the other pages' copies go on meanwhile.
 
 #include "app/RecoveryStore.h"
+#include "editor/base/Subscription.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -36,6 +43,7 @@
 namespace varlo {
 
 class EditorModel;
+struct ModelChange;
 class TSynMemo;
 
 class RecoveryWriter : public QObject {
@@ -67,8 +75,12 @@ public:
     // Follows a change of the page's text.
     void changed(const TSynMemo* editor);
 
-    // Told once when copies cannot be written (until one is written again).
-    std::function<void(const QString& text)> onProblem;
+    // Told once when copies cannot be written (until every page whose copy failed has been
+    // copied): a short note in words, and the file with the system's reason.
+    std::function<void(const QString& note, const QString& details)> onProblem;
+    // The note for a failure with the system's error number: the reason in words first, short
+    // enough for the status bar of a window of the default size.
+    static QString problemNote(int code);
     // After a copy became whole on disk (for measurements).
     std::function<void()> onCopied;
 
@@ -77,6 +89,14 @@ public:
     // The longest time one slice (or the step that completes a copy) held the thread.
     std::int64_t longestHoldNs() const { return longestHoldNs_; }
     void resetLongestHold() { longestHoldNs_ = 0; }
+    // Copies begun (each one a temporary file written from its start) and the bytes written
+    // into temporary files, since the last reset (for measurements).
+    int copiesBegun() const { return copiesBegun_; }
+    std::int64_t bytesWritten() const { return bytesWritten_; }
+    void resetCounts() {
+        copiesBegun_ = 0;
+        bytesWritten_ = 0;
+    }
 
 private:
     struct Page {
@@ -85,6 +105,10 @@ private:
         std::uint64_t copied = 0;
         std::int64_t lastChangeMs = 0;
         std::int64_t firstUncopiedMs = -1; // -1: the copy on disk (or none) is current
+        // The model's line changes, for the copy being written of this page.
+        Subscription lines;
+        // 0, or when a copy is tried again after its last one failed (none was written since).
+        std::int64_t retryAtMs = 0;
     };
     struct Job;
     struct Commit;
@@ -93,13 +117,14 @@ private:
     std::int64_t dueAt(const Page& p) const;
     void schedule();
     void onTimer();
+    void linesChanged(const TSynMemo* editor, const ModelChange& change);
     void begin(const TSynMemo* editor);
     void slice();
     bool step(const EditorModel& model);
     bool flush();
     void complete(const EditorModel& model);
     void drop();
-    void fail(const std::string& reason);
+    void fail(const TSynMemo* editor, const RecoveryError& error);
     void committed();
 
     std::unique_ptr<RecoveryStore> store_;
@@ -115,9 +140,10 @@ private:
     int longestMs_ = 30000;
     int retryMs_ = 30000;
     std::chrono::nanoseconds sliceBudget_ = std::chrono::milliseconds(1);
-    std::int64_t retryAtMs_ = 0;
     bool problemTold_ = false;
     std::int64_t longestHoldNs_ = 0;
+    int copiesBegun_ = 0;
+    std::int64_t bytesWritten_ = 0;
 };
 
 } // namespace varlo

@@ -231,7 +231,16 @@ private:
     void rememberDiskState(TAdvTabSheet* page, const QString& path);
     void createRecovery();
     RecoveryRecord describePage(const TSynMemo* editor) const;
-    void showNote(const QString& text);
+    // The page a recovery copy of `path` goes into: the page that holds the file when it has no
+    // changes of its own (`besideOpenPage` is set when it has), else a blank active page or a
+    // new one.
+    TAdvTabSheet* pageForRestore(const QString& path, bool& besideOpenPage);
+    // The page counter goes past `number`, so that no later page takes a caption with it;
+    // PathList keeps one entry per number issued.
+    void reservePageNumber(int number);
+    // A note in the status bar for a while; `details` (a file and the system's reason) in its
+    // tooltip and on the error output.
+    void showNote(const QString& text, const QString& details = {});
     bool mayOverwrite(TAdvTabSheet* page, const QString& path);
     void focusActiveEditor();
     void writeHandle(qint64 handle);

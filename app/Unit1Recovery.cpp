@@ -8,12 +8,16 @@
 #include "app/TAdvTabSheet.h"
 #include "app/Unit1.h"
 #include "editing/FailureHandler.h"
+#include "editor/document/LineSplit.h"
 #include "editor/widget/TSynMemo.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStatusBar>
+
+#include <cstdio>
 
 namespace varlo {
 
@@ -54,6 +58,22 @@ QString fileNote(const RecoveryRecord& r) {
     return {};
 }
 
+// Puts back exactly the lines the page had: split only where the copy joined them, the last
+// piece kept even when empty, and no line at all for a page that had none. The page's history
+// goes; its records name another text.
+void restoreLines(EditorModel& model, std::string_view text, std::int64_t lineCount) {
+    model.setText({});
+    if (lineCount > 0)
+        model.addLines(splitJoinedLines(text));
+}
+
+// The number in a caption that a new page was given ("страница 3 "); 0 for any other caption.
+int pageNumberIn(const QString& caption) {
+    static const QRegularExpression kNewPage(QStringLiteral("^страница ([1-9][0-9]{0,8}) $"));
+    const QRegularExpressionMatch m = kNewPage.match(caption);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 } // namespace
 
 void TForm1::createRecovery() {
@@ -62,11 +82,21 @@ void TForm1::createRecovery() {
     recovery_ = std::make_unique<RecoveryWriter>(
         std::make_unique<RecoveryStore>(QFile::encodeName(options_.recoveryDir).toStdString()),
         [this](const TSynMemo* editor) { return describePage(editor); });
-    recovery_->onProblem = [this](const QString& text) { showNote(text); };
+    recovery_->onProblem = [this](const QString& note, const QString& details) {
+        showNote(note, details);
+    };
+    // The details belong to the note: they go with it.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->setToolTip({});
+    });
 }
 
-void TForm1::showNote(const QString& text) {
+void TForm1::showNote(const QString& text, const QString& details) {
     statusBar()->showMessage(text, kNoteMs);
+    statusBar()->setToolTip(details);
+    if (!details.isEmpty())
+        std::fprintf(stderr, "Varlo: %s\n", details.toLocal8Bit().constData());
 }
 
 RecoveryRecord TForm1::describePage(const TSynMemo* editor) const {
@@ -93,15 +123,44 @@ RecoveryRecord TForm1::describePage(const TSynMemo* editor) const {
     return r;
 }
 
+TAdvTabSheet* TForm1::pageForRestore(const QString& path, bool& besideOpenPage) {
+    besideOpenPage = false;
+    for (int i = 0; i < AdvPageControl1->PageCount() && !path.isEmpty(); ++i) {
+        TAdvTabSheet* page = AdvPageControl1->Page(i);
+        const int n = page->editor()->Tag();
+        if (n < 1 || n > PathList.size() || PathList[n - 1] != path)
+            continue;
+        if (page->editor()->model().isModified()) {
+            besideOpenPage = true;
+            break;
+        }
+        AdvPageControl1->setActivePage(page);
+        return page;
+    }
+    const bool blank = ActivePath().isEmpty() && !ActiveEditor()->model().isModified() &&
+                       ActiveEditor()->model().lineCount() == 0;
+    if (!blank)
+        NewPage();
+    return AdvPageControl1->ActivePage();
+}
+
+void TForm1::reservePageNumber(int number) {
+    if (number <= NextPageNumber || number > RecoveryFormat::kMaxPage)
+        return;
+    while (PathList.size() < number)
+        PathList << QString();
+    NextPageNumber = number;
+}
+
 void TForm1::OfferRecovery() {
     if (!recovery_)
         return;
     guarded([&] {
         RecoveryStore& store = recovery_->store();
-        std::string error;
+        RecoveryError error;
         if (!store.open(&error)) {
-            showNote(QStringLiteral("Папка копий несохранённых страниц недоступна (%1).")
-                         .arg(QString::fromLocal8Bit(error.c_str())));
+            showNote(QStringLiteral("Копии страниц не проверены: папка копий недоступна."),
+                     QString::fromLocal8Bit(error.details().c_str()));
             return;
         }
         RecoveryStore::ScanResult found = store.scan();
@@ -114,8 +173,9 @@ void TForm1::OfferRecovery() {
                                             QDateTime::fromMSecsSinceEpoch(o.record.takenAtMs)
                                                 .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
                                             sizeText(o.record.textLength), fileNote(o.record)};
+            // One dialog for every round: going back to the list keeps the user's check marks.
+            RecoveryDialog dialog(rows, this);
             for (;;) {
-                RecoveryDialog dialog(rows, this);
                 dialog.exec();
                 const std::vector<bool> checked = dialog.checked();
                 auto pick = [&](bool all) {
@@ -148,6 +208,8 @@ void TForm1::OfferRecovery() {
             }
         }
         int restored = 0;
+        // Files whose open page has changes of its own: their copies went into pages beside it.
+        QStringList beside;
         for (const RecoveryStore::Orphan& o : chosen) {
             std::string movedTo;
             const std::optional<std::string> text = store.readText(o, &movedTo);
@@ -155,21 +217,23 @@ void TForm1::OfferRecovery() {
                 damaged.push_back(movedTo);
                 continue;
             }
-            const bool makePage = !ActivePath().isEmpty() || ActiveEditor()->model().isModified() ||
-                                  ActiveEditor()->model().lineCount() > 0;
-            if (makePage)
-                NewPage();
-            TAdvTabSheet* page = AdvPageControl1->ActivePage();
+            const QString path = fromUtf8(o.record.path);
+            const QString caption = fromUtf8(o.record.caption);
+            bool besideOpenPage = false;
+            TAdvTabSheet* page = pageForRestore(path, besideOpenPage);
+            if (besideOpenPage)
+                beside << fileNameOf(path);
             TSynMemo* editor = page->editor();
             editor->setUpdatesEnabled(false);
-            editor->model().setText(*text);
+            restoreLines(editor->model(), *text, o.record.lineCount);
             editor->model().setModified(true);
             editor->model().setCaret(Position{o.record.caretColumn, o.record.caretLine});
             editor->setUpdatesEnabled(true);
             editor->ensureCaretVisible();
-            const QString path = fromUtf8(o.record.path);
             PathList[editor->Tag() - 1] = path;
-            page->setCaption(fromUtf8(o.record.caption));
+            page->setCaption(caption);
+            // A later page must not take the caption the page brings back.
+            reservePageNumber(std::max(o.record.page, pageNumberIn(caption)));
             // A save over a file that changed since the page read it asks first; the dialog
             // already told of the change.
             page->DiskState = path.isEmpty() ? std::nullopt : identityOf(o.record);
@@ -188,6 +252,12 @@ void TForm1::OfferRecovery() {
             showNote(QStringLiteral("Восстановлено страниц из копий: %1. Они не сохранены.")
                          .arg(restored));
         }
+        if (!beside.isEmpty())
+            Vspom::CenteredMessage(
+                QStringLiteral("Эти файлы открыты на страницах с несохранёнными изменениями, "
+                               "поэтому их копии восстановлены на отдельных страницах:\r%1")
+                    .arg(beside.join(QLatin1Char('\r'))),
+                Vspom::MsgKind::Information, Vspom::mbOK);
         if (!damaged.empty()) {
             QStringList names;
             for (const std::string& f : damaged)

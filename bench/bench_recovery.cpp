@@ -1,7 +1,9 @@
 // Recovery copies of a 100 MB page: the longest time one slice of the copy holds the GUI thread,
-// the time until the copy is whole on disk, and keystroke-to-repaint while a copy is being
-// written. Baselines from the same run: writing the same page with one save (what a copy written
-// at once would cost the thread), and keystroke-to-repaint with no copy being written.
+// the time until the copy is whole on disk, keystroke-to-repaint while a copy is being written,
+// and what steady typing (a few keys a second, past the longest wait) gets: copies made whole,
+// copies begun and bytes written into temporary files. Baselines from the same run: writing the
+// same page with one save (what a copy written at once would cost the thread), and
+// keystroke-to-repaint with no copy being written.
 
 #include "app/DocumentFile.h"
 #include "app/RecoveryStore.h"
@@ -74,6 +76,41 @@ Times keystrokes(QApplication& app, TSynMemo& memo, int rounds, bool copying,
         times.push_back(msBetween(Clock::time_point(Clock::duration(postedNs.load())), end));
     }
     return summary(times);
+}
+
+struct Typing {
+    int whole = 0;
+    double firstWholeMs = -1;
+    int begun = 0;
+    double writtenMb = 0;
+};
+
+// Keys typed at the caret every `everyMs` for `forMs`, each key in the GUI thread's loop as
+// input arrives; the copies made meanwhile are counted.
+Typing steadyTyping(QApplication& app, TSynMemo& memo, RecoveryWriter& writer, int everyMs,
+                    int forMs) {
+    Typing out;
+    const auto start = Clock::now();
+    writer.onCopied = [&] {
+        if (out.whole++ == 0)
+            out.firstWholeMs = msBetween(start, Clock::now());
+    };
+    writer.resetCounts();
+    for (int key = 0; msBetween(start, Clock::now()) < forMs;) {
+        if (msBetween(start, Clock::now()) >= key * everyMs) {
+            QCoreApplication::postEvent(
+                &memo, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+            ++key;
+        }
+        app.processEvents();
+    }
+    out.begun = writer.copiesBegun();
+    out.writtenMb = static_cast<double>(writer.bytesWritten()) / 1e6;
+    writer.onCopied = nullptr;
+    // The copy after the typing stops is not counted.
+    while (!writer.settled())
+        app.processEvents();
+    return out;
 }
 
 } // namespace
@@ -156,5 +193,29 @@ int main(int argc, char** argv) {
                 "worst %.2f ms (ratio %.2fx); longest slice meanwhile %.2f ms\n",
                 busy.median, busy.median / quiet.median, busy.worst, busy.worst / quiet.worst,
                 static_cast<double>(writer.longestHoldNs()) / 1e6);
+
+    // Typing goes on at 5 and at 8 keys a second, so the page is never idle for 2 s; the longest
+    // wait is 1 s here (30 s in the program) so that a few of them fit into the run.
+    writer.setDelays(2000, 1000, 60000);
+    const int typingMs = 6000;
+    struct Where {
+        const char* name;
+        Position caret;
+    };
+    const Where places[] = {
+        {"at the end", Position{memo.model().lineLength(kLines - 1) + 1, kLines}},
+        {"in the middle", Position{1, kLines / 2}},
+    };
+    for (const int keysPerSecond : {5, 8}) {
+        for (const Where& where : places) {
+            memo.model().setCaret(where.caret);
+            const Typing typed = steadyTyping(app, memo, writer, 1000 / keysPerSecond, typingMs);
+            std::printf("steady typing %s, %d keys/s for %d s (longest wait 1 s): %d copies "
+                        "whole (first after %.0f ms), %d copies begun, %.0f MB written to "
+                        "temporary files\n",
+                        where.name, keysPerSecond, typingMs / 1000, typed.whole, typed.firstWholeMs,
+                        typed.begun, typed.writtenMb);
+        }
+    }
     return 0;
 }

@@ -310,10 +310,11 @@ TEST(EndToEnd, EditingWithAScreenReaderReadingAlong) {
     EXPECT_EQ(facts["NAME"], "page.html") << "the editor is named after its page";
 }
 
-// Typing into a saved page and a new one, killed once the recovery copies are there, started
-// again: the restore brings back both pages, and a copy taken by the restored program matches
-// the first one byte for byte (with one marker typed at the restored caret). Then the copies
-// are discarded. With the file changed on disk in between, the page still gets the copy's text.
+// Typing into a saved page and a new one (ending in a line end), killed once the recovery copies
+// are there, started again: the restore brings back both pages, and a copy taken by the restored
+// program matches the first one byte for byte (with one marker typed at the restored caret). Then
+// the copies are discarded. With the file changed on disk in between, the page still gets the
+// copy's text.
 const char kRecoveryScript[] = R"sh(
 rec="$XDG_STATE_HOME/varlo/recovery"
 copies() { ls "$rec" 2>/dev/null | grep -c '\.vrc$'; }
@@ -328,7 +329,7 @@ focus a.html && echo "STARTED=yes"
 type "ab"
 keys ctrl+n
 focus "страница 2"
-type "new page"; keys Return; type "second line"; keys Home
+type "new page"; keys Return; type "second line"; keys Return Up Home
 wait_for '[ "$(copies)" = 2 ]' && echo "COPIED=yes"
 killed
 cp -r "$rec" first
@@ -402,7 +403,7 @@ TEST_P(EndToEndRecovery, KilledProgramGetsItsPagesBack) {
     EXPECT_EQ(saved.caretColumn, 3);
     EXPECT_TRUE(saved.fileKnown);
     const auto& [fresh, freshText] = first.at(2);
-    EXPECT_EQ(freshText, "new page\r\nsecond line");
+    EXPECT_EQ(freshText, "new page\r\nsecond line\r\n") << "the last line is empty";
     EXPECT_EQ(fresh.caption, "страница 2 ");
     EXPECT_EQ(fresh.path, "");
     EXPECT_EQ(fresh.caretLine, 2);
@@ -419,7 +420,8 @@ TEST_P(EndToEndRecovery, KilledProgramGetsItsPagesBack) {
               std::tuple(saved.fileSize, saved.fileModifiedNs, saved.fileInode))
         << "the page still knows the file as it read it";
     const auto& [page2, page2Text] = second.at(2);
-    EXPECT_EQ(page2Text, "new page\r\nZsecond line") << "the marker went in at the caret";
+    EXPECT_EQ(page2Text, "new page\r\nZsecond line\r\n")
+        << "the marker went in at the caret, the last empty line came back";
     EXPECT_EQ(page2.caption, fresh.caption);
     EXPECT_EQ(page2.path, "");
     EXPECT_EQ(run.bytes("a.html"),

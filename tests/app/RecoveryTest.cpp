@@ -13,8 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -47,9 +52,21 @@ std::string bytesOf(const std::string& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
 }
 
-// Writes a whole copy of `text` as the store's own instance would.
-void putCopy(const RecoveryStore& store, RecoveryRecord r, const std::string& text) {
+// The lines of a text joined with CR LF, an empty text taken as no line.
+std::int64_t linesOf(const std::string& text) {
+    std::int64_t n = text.empty() ? 0 : 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++n;
+    return n;
+}
+
+// Writes a whole copy of `text` as the store's own instance would; `lines` when given is
+// recorded instead of the text's own count.
+void putCopy(const RecoveryStore& store, RecoveryRecord r, const std::string& text,
+             std::int64_t lines = -1) {
     r.textLength = static_cast<std::int64_t>(text.size());
+    r.lineCount = lines >= 0 ? lines : linesOf(text);
     const std::string bytes = RecoveryFormat::encodeHeader(r) + text;
     const int fd = store.createTemp(r.page, nullptr);
     ASSERT_GE(fd, 0);
@@ -60,6 +77,28 @@ void putCopy(const RecoveryStore& store, RecoveryRecord r, const std::string& te
 QStringList filesIn(const QString& dir, const QString& pattern = QStringLiteral("*.vrc")) {
     return QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
 }
+
+// The largest file this process may write, for the scope (a disk that fills up); a write past
+// it fails instead of raising a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        struct rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit old_ = {};
+    void (*handler_)(int);
+};
 
 RecoveryRecord sampleRecord() {
     RecoveryRecord r;
@@ -73,6 +112,7 @@ RecoveryRecord sampleRecord() {
     r.fileDevice = 2049;
     r.takenAtMs = 1765400000123;
     r.textLength = 42;
+    r.lineCount = 3;
     r.caption = "страница\n12 \\ ";
     r.path = "/tmp/a b/\r\\n.html";
     return r;
@@ -94,10 +134,21 @@ TEST(RecoveryStore, HeaderRoundTripsAndKeepsItsSizeWhenNumbersChange) {
     other.fileModifiedNs = -5;
     EXPECT_EQ(RecoveryFormat::encodeHeader(other).size(), header.size());
 
+    RecoveryRecord noLines = r;
+    noLines.lineCount = 0; // no line holds no text
+    RecoveryRecord tooMany = r;
+    tooMany.lineCount = 23; // 22 line ends take more than 42 bytes
+    RecoveryRecord noPage = r;
+    noPage.page = 0;
+    RecoveryRecord farPage = r;
+    farPage.page = RecoveryFormat::kMaxPage + 1;
     for (const std::string& broken :
-         {std::string("VARLO-RECOVERY 2\n"), header.substr(0, header.size() - 1),
+         {std::string(header).replace(0, 16, "VARLO-RECOVERY 1"),
+          header.substr(0, header.size() - 1),
           std::string(header).replace(header.find("caret"), 5, "carot"),
-          std::string(header).replace(header.find("\\n"), 2, "\\x")})
+          std::string(header).replace(header.find("\\n"), 2, "\\x"),
+          RecoveryFormat::encodeHeader(noLines), RecoveryFormat::encodeHeader(tooMany),
+          RecoveryFormat::encodeHeader(noPage), RecoveryFormat::encodeHeader(farPage)})
         EXPECT_FALSE(RecoveryFormat::decodeHeader(broken, nullptr)) << broken;
 }
 
@@ -134,9 +185,10 @@ TEST(RecoveryStore, FolderIsMadePrivateAndAnotherUsersFolderIsRefused) {
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
         RecoveryStore foreign(folder);
-        std::string error;
+        varlo::RecoveryError error;
         EXPECT_FALSE(foreign.open(&error));
-        EXPECT_NE(error.find(folder), std::string::npos);
+        EXPECT_EQ(error.file, folder);
+        EXPECT_EQ(error.code, EPERM);
     }
 }
 
@@ -193,6 +245,67 @@ TEST(RecoveryStore, ScanOffersCopiesOfEndedRunsAndSetsDamagedOnesAside) {
         << "the running instance's and the scanner's";
 }
 
+// Another instance tidies the folder just after this one made its lock file and before it
+// locked it: the file it locks must still be the one its name leads to, or its live copies
+// would look like those of an ended run.
+TEST(RecoveryStore, ALockFileRemovedBeforeItIsLockedIsMadeAgain) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    RecoveryStore owner(folder), other(folder), scanner(folder);
+    ASSERT_TRUE(other.open(nullptr));
+    int made = 0;
+    owner.onLockFileMade = [&] {
+        if (made++ == 0)
+            other.tidy();
+    };
+    ASSERT_TRUE(owner.open(nullptr));
+    EXPECT_EQ(made, 2) << "made again after the tidy removed it";
+    putCopy(owner, sampleRecord(), "live");
+    ASSERT_TRUE(scanner.open(nullptr));
+    EXPECT_TRUE(scanner.scan().copies.empty()) << "the owner runs: its copy is not offered";
+    other.tidy();
+    EXPECT_EQ(filesIn(dir.path(), QStringLiteral("*.lock")).size(), 3);
+}
+
+// The note that the file changed stays readable however long the path is, and the dialog is as
+// wide as its list needs, within the screen.
+TEST(RecoveryDialogLayout, TheNoteStaysReadableBesideALongPath) {
+    QString longPath = QStringLiteral("/home/user");
+    while (longPath.size() < 300)
+        longPath += QStringLiteral("/очень длинное имя папки");
+    longPath += QStringLiteral("/page.html");
+    const QString note = QStringLiteral("файл изменён на диске");
+    const QString shortPath = QStringLiteral("/tmp/a.html");
+    struct Case {
+        QString path;
+        bool wholePath;
+    };
+    for (const Case& c : {Case{longPath, false}, Case{shortPath, true}}) {
+        RecoveryDialog d({{QStringLiteral("page.html "), c.path,
+                           QStringLiteral("01.02.2025 10:20:30"), QStringLiteral("1.0 КБ"), note},
+                          {QStringLiteral("страница 2 "),
+                           QString(),
+                           QStringLiteral("01.02.2025 10:20:31"),
+                           QStringLiteral("5 байт"),
+                           {}}},
+                         nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QFontMetrics metrics(d.List->font());
+        auto cell = [&](int column) {
+            return d.List->visualRect(d.List->model()->index(0, column));
+        };
+        const QRect visible = d.List->viewport()->rect();
+        EXPECT_TRUE(visible.contains(cell(RecoveryDialog::NoteColumn))) << c.path.size();
+        EXPECT_GE(cell(RecoveryDialog::NoteColumn).width(), metrics.horizontalAdvance(note));
+        EXPECT_LE(d.frameGeometry().width(), d.screen()->availableGeometry().width());
+        EXPECT_EQ(d.List->topLevelItem(0)->toolTip(RecoveryDialog::FileColumn), c.path);
+        EXPECT_EQ(cell(RecoveryDialog::FileColumn).width() >= metrics.horizontalAdvance(c.path),
+                  c.wholePath)
+            << "a path that fits is shown whole: " << c.path.size();
+    }
+}
+
 // --- The main window
 
 class Recovery : public testing::Test {
@@ -204,10 +317,12 @@ protected:
         recovery_ = dir_.filePath(QStringLiteral("state/varlo/recovery"));
     }
 
-    std::unique_ptr<TForm1> start(const QString& recoveryDir = {}) {
+    std::unique_ptr<TForm1> start(const QString& recoveryDir = {},
+                                  const QStringList& arguments = {}) {
         StartOptions o;
         o.failsDir = fails_;
         o.recoveryDir = recoveryDir.isEmpty() ? recovery_ : recoveryDir;
+        o.arguments = arguments;
         auto w = std::make_unique<TForm1>(o);
         w->Recovery()->setDelays(0, 0, 0);
         return w;
@@ -350,14 +465,95 @@ TEST_F(Recovery, AChangeWhileACopyIsWrittenStartsItOver) {
     for (int i = 0; i < 100000; ++i)
         big += "<p>line " + std::to_string(i) + "</p>\r\n";
     type(*w, big.c_str());
-    // The copy has begun: its unfinished file is there. The page changes between two slices.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty(); }, 20000));
+    // The copy has begun: its unfinished file is there. The page changes between two slices,
+    // in the lines already written.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Recovery()->bytesWritten() > 0; }, 20000));
     EXPECT_TRUE(copies().isEmpty());
+    w->Recovery()->resetCounts();
+    w->ActiveEditor()->model().setCaret({1, 1});
     type(*w, "end");
     settle(*w);
+    EXPECT_EQ(w->Recovery()->copiesBegun(), 1) << "started over once";
     EXPECT_EQ(copyOf(1).second, w->ActiveEditor()->model().text());
     EXPECT_TRUE(filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty());
+}
+
+// Steady typing into a large page past the longest wait: keys at or after the copy's place go
+// into the copy as it reaches them, so it becomes whole without starting over, as the text was
+// when it ended. Keys before its place start it over, but only after a whole longest wait (or
+// the idle time), so the file is not rewritten at every key.
+TEST_F(Recovery, TypingOnALargePageDoesNotKeepStartingTheCopyOver) {
+    auto w = start();
+    varlo::RecoveryWriter& writer = *w->Recovery();
+    writer.setSliceBudget(std::chrono::nanoseconds(0)); // one step per slice
+    std::string big;
+    for (int i = 0; i < 100000; ++i)
+        big += "<p>line " + std::to_string(i) + "</p>\r\n";
+    type(*w, big.c_str());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty(); }, 20000));
+    writer.resetCounts();
+
+    // Keys at the end (the caret's place) while the copy is written, until it is whole.
+    int copied = 0;
+    int begunWhenWhole = -1;
+    writer.onCopied = [&] {
+        if (copied++ == 0)
+            begunWhenWhole = writer.copiesBegun();
+    };
+    int keys = 0;
+    QTimer typing;
+    typing.setInterval(2);
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        if (copied > 0 || keys == 40)
+            return typing.stop();
+        type(*w, "x");
+        ++keys;
+    });
+    typing.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copied > 0; }, 20000));
+    EXPECT_EQ(begunWhenWhole, 0) << "the copy went on through " << keys << " keys";
+    const auto [record, text] = copyOf(1);
+    ASSERT_GT(text.size(), big.size());
+    EXPECT_EQ(text.substr(0, big.size()), big);
+    EXPECT_EQ(text.find_first_not_of('x', big.size()), std::string::npos)
+        << "the keys typed until it ended, and only those";
+    EXPECT_EQ(record.lineCount, 100001);
+    settle(*w);
+    EXPECT_EQ(copyOf(1).second, w->ActiveEditor()->model().text());
+
+    // Keys on the first line, before the copy's place, for a second; the copy waits a longest
+    // wait (300 ms) after each drop.
+    writer.setDelays(60000, 300, 0);
+    writer.resetCounts();
+    type(*w, "y");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writer.bytesWritten() > 0; }, 20000));
+    writer.resetCounts();
+    w->ActiveEditor()->model().setCaret({1, 1});
+    QElapsedTimer clock;
+    clock.start();
+    std::int64_t nextBegunMs = -1;
+    int begun = 0;
+    typing.disconnect();
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        if (writer.copiesBegun() > begun) {
+            begun = writer.copiesBegun();
+            if (nextBegunMs < 0)
+                nextBegunMs = clock.elapsed();
+        }
+        if (clock.elapsed() < 1000)
+            type(*w, "z");
+    });
+    typing.setInterval(10);
+    typing.start();
+    QTest::qWait(1200);
+    typing.stop();
+    EXPECT_GE(nextBegunMs, 250) << "the copy started over at once";
+    EXPECT_LE(writer.copiesBegun(), 5)
+        << "started over at every key (the first after " << nextBegunMs << " ms)";
+    writer.setDelays(0, 0, 0);
+    settle(*w);
+    EXPECT_EQ(copyOf(1).second, w->ActiveEditor()->model().text());
 }
 
 TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
@@ -379,8 +575,12 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
     }
     EXPECT_EQ(w->ActiveEditor()->model().text(), "abc");
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Копии несохранённых страниц не записываются")))
-        << said.toStdString();
+    // The note in words; the file and the system's reason in its tooltip.
+    EXPECT_EQ(said, QStringLiteral("Копии страниц не записываются: ошибка записи. Правка "
+                                   "продолжается, запись будет повторена."));
+    EXPECT_TRUE(w->statusBar()->toolTip().startsWith(blocked) &&
+                w->statusBar()->toolTip().endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        << w->statusBar()->toolTip().toStdString();
 
     // The folder becomes possible: copies are written again.
     ASSERT_TRUE(QFile::remove(blocked));
@@ -390,22 +590,87 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenLeavesEditingAndSaysSoOnce) {
     // A disk that fills up in the middle of a copy: the unfinished file goes, told once more.
     w->Recovery()->setDelays(0, 0, 60000);
     std::string big(1 << 20, 'x');
-    struct rlimit old = {};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 64 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    type(*w, big.c_str());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(64 * 1024);
+        type(*w, big.c_str());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
+    }
+    EXPECT_EQ(said, varlo::RecoveryWriter::problemNote(EFBIG));
+    EXPECT_TRUE(
+        said.startsWith(QStringLiteral("Копии страниц не записываются: файл слишком велик")));
+    EXPECT_TRUE(w->statusBar()->toolTip().contains(QStringLiteral(".vrc.tmp: ")))
+        << w->statusBar()->toolTip().toStdString();
     EXPECT_TRUE(filesIn(recovery_, QStringLiteral("*.tmp")).isEmpty());
     EXPECT_EQ(copyOf(1).second, "abc") << "the last whole copy stays";
     w->Recovery()->setDelays(0, 0, 0);
     settle(*w);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(copyOf(1).second.size(), big.size() + 3);
+}
+
+// One page's copy fits and another's does not: the small page's copies go on, and the note is
+// not told again each time one of them succeeds; once the large page is copied too, a new
+// failure is told again.
+TEST_F(Recovery, APageThatDoesNotFitIsToldOnceWhileAnotherIsCopied) {
+    auto w = start();
+    w->Recovery()->setDelays(0, 0, 20);
+    // Counted where the window is told: the same note twice leaves the status bar as it is.
+    int told = 0;
+    w->Recovery()->onProblem = [&, show = w->Recovery()->onProblem](const QString& note,
+                                                                    const QString& details) {
+        ++told;
+        show(note, details);
+    };
+    std::string small = "small";
+    type(*w, small.c_str());
+    settle(*w);
+    {
+        FileSizeLimit limit(64 * 1024);
+        w->NewPage();
+        type(*w, std::string(107 * 1024, 'x').c_str());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 20000));
+        for (int round = 0; round < 3; ++round) {
+            w->AdvPageControl1->setActivePageIndex(0);
+            type(*w, "+");
+            small += "+";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return copyOf(1).second == small; }, 20000));
+            QTest::qWait(50); // the large page fails again meanwhile
+        }
+        EXPECT_EQ(told, 1);
+    }
+    settle(*w);
+    EXPECT_EQ(copyOf(2).second.size(), 107u * 1024);
+    EXPECT_EQ(told, 1);
+
+    FileSizeLimit limit(64 * 1024);
+    w->AdvPageControl1->setActivePageIndex(1);
+    type(*w, "x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000)) << "every page was copied";
+}
+
+// The note comes first with the reason in words and ends with what the user needs to know;
+// all of it fits the status bar of a window of the default size, whatever the reason.
+TEST_F(Recovery, TheFaultNoteFitsTheStatusBar) {
+    auto w = start();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QFontMetrics metrics(w->statusBar()->font());
+    struct Row {
+        int code;
+        const char* words;
+    };
+    for (const Row& row : {Row{ENOSPC, "нет места на диске"}, Row{EDQUOT, "нет места на диске"},
+                           Row{EACCES, "нет прав на запись"}, Row{EPERM, "нет прав на запись"},
+                           Row{EROFS, "диск только для чтения"}, Row{EFBIG, "файл слишком велик"},
+                           Row{EIO, "ошибка записи"}, Row{ENOTDIR, "ошибка записи"}}) {
+        const QString note = varlo::RecoveryWriter::problemNote(row.code);
+        EXPECT_EQ(note, QStringLiteral("Копии страниц не записываются: %1. Правка продолжается, "
+                                       "запись будет повторена.")
+                            .arg(QString::fromUtf8(row.words)));
+        // The bar draws the message a few pixels in from its left edge.
+        EXPECT_LE(metrics.horizontalAdvance(note) + 16, w->statusBar()->width())
+            << note.toStdString();
+    }
 }
 
 TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
@@ -416,7 +681,11 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
         crashed->ActiveEditor()->model().setCaret({4, 1});
         type(*crashed, "NEW");
         crashed->NewPage();
-        type(*crashed, "first\r\n\tsecond \x01\x1a\xff");
+        // A line with a lone CR of its own (as a file read with one gives), and a text ending
+        // in a line end: its last line is empty.
+        crashed->ActiveEditor()->model().addLine("lone\rCR");
+        crashed->ActiveEditor()->model().setCaret({8, 1});
+        type(*crashed, "\r\nfirst\r\n\tsecond \x01\x1a\xff\r\n");
         crashed->ActiveEditor()->model().setCaret({2, 1});
         crashed->NewPage();
         type(*crashed, "third");
@@ -432,11 +701,14 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
         QStringList rows;
         for (int i = 0; i < 3; ++i) {
             const QTreeWidgetItem* item = d.List->topLevelItem(i);
-            rows << item->text(0) + "|" + item->text(1) + "|" + item->text(3) + "|" + item->text(4);
-            EXPECT_FALSE(item->text(2).isEmpty());
+            rows << item->text(RecoveryDialog::CaptionColumn) + "|" +
+                        item->text(RecoveryDialog::FileColumn) + "|" +
+                        item->text(RecoveryDialog::SizeColumn) + "|" +
+                        item->text(RecoveryDialog::NoteColumn);
+            EXPECT_FALSE(item->text(RecoveryDialog::TimeColumn).isEmpty());
         }
         EXPECT_EQ(rows, (QStringList{"a.html |" + a + "|14 байт|файл изменён на диске",
-                                     "страница 2 |(не сохранялась)|18 байт|",
+                                     "страница 2 |(не сохранялась)|29 байт|",
                                      "страница 3 |(не сохранялась)|5 байт|"}));
         d.List->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
         d.RestoreCheckedButton->click();
@@ -451,8 +723,11 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
     EXPECT_EQ(first->editor()->model().caret(), (varlo::Position{7, 1}));
     EXPECT_TRUE(first->editor()->model().isModified());
     EXPECT_EQ(w->PathList[first->editor()->Tag() - 1], a);
+    const std::string secondText = "lone\rCR\r\nfirst\r\n\tsecond \x01\x1a\xff\r\n";
     EXPECT_EQ(second->Caption(), QStringLiteral("страница 2 "));
-    EXPECT_EQ(second->editor()->model().text(), "first\r\n\tsecond \x01\x1a\xff");
+    EXPECT_EQ(second->editor()->model().text(), secondText);
+    EXPECT_EQ(second->editor()->model().lineCount(), 4);
+    EXPECT_EQ(second->editor()->model().line(0), "lone\rCR");
     EXPECT_EQ(second->editor()->model().caret(), (varlo::Position{2, 1}));
     EXPECT_EQ(w->PathList[second->editor()->Tag() - 1], QString());
     EXPECT_EQ(w->Title(), QStringLiteral("Varlo - страница 2 "));
@@ -462,7 +737,8 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
     // The restored pages' copies are this window's now; the unchecked one waits for later.
     settle(*w);
     EXPECT_EQ(copies().size(), 3);
-    EXPECT_EQ(copyOf(2).second, "first\r\n\tsecond \x01\x1a\xff");
+    EXPECT_EQ(copyOf(2).second, secondText);
+    EXPECT_EQ(copyOf(2).first.lineCount, 4);
 
     // Saving over the file that changed since asks first.
     w->AdvPageControl1->setActivePageIndex(0);
@@ -470,6 +746,53 @@ TEST_F(Recovery, RestoreBringsThePagesBackAsTheyWere) {
     w->N6Click();
     EXPECT_TRUE(dialogs_.messages.last().text.contains(QStringLiteral("изменён на диске")));
     EXPECT_EQ(bytesOf(a.toStdString()), "<p>changed elsewhere</p>\r\n");
+}
+
+// A copy gives back the page's lines exactly: no line and one empty line are told apart, a
+// last empty line stays, a lone CR stays inside its line. A copy whose text does not hold the
+// lines it records is damaged: reported and kept aside.
+TEST_F(Recovery, RestoreGivesBackExactlyTheLines) {
+    struct Row {
+        std::string text;
+        std::int64_t lines;
+        std::vector<std::string> restored;
+    };
+    const std::vector<Row> rows = {
+        {"", 0, {}},
+        {"", 1, {""}},
+        {"a\r\n", 2, {"a", ""}},
+        {"\r\n\r\n", 3, {"", "", ""}},
+        {"x\ry\r\r\n\n", 2, {"x\ry\r", "\n"}},
+    };
+    QDir().mkpath(recovery_);
+    {
+        RecoveryStore ended(recovery_.toStdString());
+        ASSERT_TRUE(ended.open(nullptr));
+        RecoveryRecord r;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            r.page = static_cast<int>(i) + 1;
+            r.caption = "страница " + std::to_string(r.page) + " ";
+            putCopy(ended, r, rows[i].text, rows[i].lines);
+        }
+        r.page = static_cast<int>(rows.size()) + 1;
+        putCopy(ended, r, "a\r\nb", 3); // one line end for three lines
+    }
+    auto w = start();
+    whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+    dialogs_.answers = {B::Ok};
+    w->OfferRecovery();
+    ASSERT_EQ(w->AdvPageControl1->PageCount(), static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const varlo::EditorModel& m =
+            w->AdvPageControl1->Page(static_cast<int>(i))->editor()->model();
+        std::vector<std::string> lines;
+        for (int l = 0; l < m.lineCount(); ++l)
+            lines.push_back(m.line(l));
+        EXPECT_EQ(lines, rows[i].restored) << "row " << i;
+    }
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("damaged/")));
+    EXPECT_EQ(filesIn(QDir(recovery_).filePath(QStringLiteral("damaged"))).size(), 1);
 }
 
 TEST_F(Recovery, LaterKeepsTheCopiesAndDiscardRemovesThemAfterAsking) {
@@ -495,6 +818,107 @@ TEST_F(Recovery, LaterKeepsTheCopiesAndDiscardRemovesThemAfterAsking) {
               QStringList(2, QStringLiteral("Удалить отмеченные копии? Их текст будет потерян.")));
     EXPECT_TRUE(copies().isEmpty());
     EXPECT_EQ(w->ActiveEditor()->model().text(), "");
+}
+
+// Going back to the list from the question keeps the user's check marks; Escape then puts the
+// question off.
+TEST_F(Recovery, GoingBackToTheListKeepsTheCheckMarks) {
+    {
+        auto crashed = start();
+        type(*crashed, "one");
+        crashed->NewPage();
+        type(*crashed, "two");
+        settle(*crashed);
+    }
+    auto w = start();
+    RecoveryDialog* first = nullptr;
+    std::vector<bool> marksAgain;
+    whenOffered([&](RecoveryDialog& d) {
+        first = &d;
+        whenOffered([&](RecoveryDialog& again) {
+            EXPECT_EQ(&again, first);
+            marksAgain = again.checked();
+            QTest::keyClick(&again, Qt::Key_Escape);
+        });
+        d.List->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        d.DiscardButton->click();
+    });
+    dialogs_.answers = {B::No};
+    w->OfferRecovery();
+    EXPECT_EQ(marksAgain, (std::vector<bool>{true, false}));
+    EXPECT_EQ(copies().size(), 2) << "put off: nothing discarded";
+    EXPECT_EQ(w->AdvPageControl1->PageCount(), 1) << "nor restored";
+}
+
+// A copy of a file that a page holds already goes into that page when it has no changes of its
+// own; otherwise into a page beside it, and the user is told.
+TEST_F(Recovery, ACopyOfAnOpenFileGoesIntoItsPage) {
+    const QString a = file(QStringLiteral("a.html"), "<p>text</p>\r\n");
+    {
+        auto crashed = start();
+        open(*crashed, a);
+        type(*crashed, "NEW");
+        settle(*crashed);
+    }
+    {
+        auto w = start({}, {a});
+        ASSERT_EQ(w->ActivePath(), a);
+        whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+        w->OfferRecovery();
+        ASSERT_EQ(w->AdvPageControl1->PageCount(), 1) << "no second page for a.html";
+        EXPECT_EQ(w->ActiveEditor()->model().text(), "NEW<p>text</p>");
+        EXPECT_TRUE(w->ActiveEditor()->model().isModified());
+        EXPECT_EQ(w->AdvPageControl1->Page(0)->Caption(), QStringLiteral("a.html "));
+        EXPECT_TRUE(dialogs_.messages.isEmpty());
+        settle(*w);
+    } // ends without a quit: the copy, now this run's, is left again
+
+    auto w = start({}, {a});
+    type(*w, "mine");
+    whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+    dialogs_.answers = {B::Ok};
+    w->OfferRecovery();
+    ASSERT_EQ(w->AdvPageControl1->PageCount(), 2);
+    EXPECT_EQ(w->AdvPageControl1->Page(0)->editor()->model().text(), "mine<p>text</p>")
+        << "the page's own changes stay";
+    const auto* beside = w->AdvPageControl1->Page(1);
+    EXPECT_EQ(beside->editor()->model().text(), "NEW<p>text</p>");
+    EXPECT_EQ(beside->Caption(), QStringLiteral("a.html "));
+    EXPECT_EQ(w->PathList[beside->editor()->Tag() - 1], a);
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_TRUE(dialogs_.messages[0].text.contains(QStringLiteral("\ra.html")))
+        << dialogs_.messages[0].text.toStdString();
+}
+
+// Restored pages keep their captions; the page counter goes past every restored page's number
+// (also one in a caption that a page restored in an earlier run kept), so no later page takes
+// one of them, and PathList keeps one entry per number.
+TEST_F(Recovery, NewPagesAfterARestoreTakeNoRestoredCaption) {
+    QDir().mkpath(recovery_);
+    {
+        RecoveryStore ended(recovery_.toStdString());
+        ASSERT_TRUE(ended.open(nullptr));
+        RecoveryRecord r;
+        r.page = 3;
+        r.caption = "страница 3 ";
+        putCopy(ended, r, "three");
+        r.page = 2;
+        r.caption = "страница 7 ";
+        putCopy(ended, r, "seven");
+    }
+    auto w = start();
+    whenOffered([](RecoveryDialog& d) { d.RestoreAllButton->click(); });
+    w->OfferRecovery();
+    ASSERT_EQ(w->AdvPageControl1->PageCount(), 2);
+    w->N5Click();
+    w->N5Click();
+    QStringList captions;
+    for (int i = 0; i < w->AdvPageControl1->PageCount(); ++i)
+        captions << w->AdvPageControl1->Page(i)->Caption();
+    // The copy of page 2 went into the blank first page, the other into page 8.
+    EXPECT_EQ(captions.join('|').toStdString(), "страница 7 |страница 3 |страница 9 |страница 10 ");
+    EXPECT_EQ(w->NextPageNumber, 10);
+    EXPECT_EQ(w->PathList.size(), 10);
 }
 
 TEST_F(Recovery, ADamagedCopyIsReportedAndKeptAside) {
