@@ -268,6 +268,12 @@ void TForm1::OfferRecovery() {
                     .arg(names.join(QLatin1Char('\r'))),
                 Vspom::MsgKind::Warning, Vspom::mbOK);
         }
+        // The keyboard goes back to the window, also where no window manager hands it back, so
+        // the menu shortcuts work at once.
+        if (!found.copies.empty() || !damaged.empty()) {
+            activateWindow();
+            focusActiveEditor();
+        }
     });
 }
 
