@@ -1,4 +1,4 @@
-#include "tests/support/ScriptedDialogs.h"
+#include "MainWindowTest.h"
 
 #include "app/Unit1.h"
 #include "dialogs/ElementDialogFrame.h"
@@ -9,9 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -29,25 +27,19 @@ void whenModal(std::function<void(ElementDialogFrame*)> step) {
     });
 }
 
-// The main window over a data folder of its own, with scripted desktop dialogs.
-struct MainWindow {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    TForm1 window{options(dir)};
-
-    MainWindow() { window.show(); }
-    static StartOptions options(const QTemporaryDir& dir) {
-        StartOptions o;
-        o.failsDir = dir.filePath(QStringLiteral("Fails"));
-        QDir().mkpath(o.failsDir);
-        return o;
+class ElementDialogMenu : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        window_ = std::make_unique<TForm1>(options());
+        window_->show();
     }
+    std::unique_ptr<TForm1> window_;
 };
 
-TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor) {
-    MainWindow m;
-    ScriptedDialogs& dialogs = m.dialogs;
-    TForm1& w = m.window;
+TEST_F(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor) {
+    ScriptedDialogs& dialogs = dialogs_;
+    TForm1& w = *window_;
 
     struct Row {
         const char* item;
@@ -104,10 +96,9 @@ TEST(ElementDialogMenu, ItemsOpenTheirDialogOnceMadeAndInsertIntoTheActiveEditor
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST(ElementDialogMenu, BrowseButtonsUseTheMainWindowsFileOpenDialog) {
-    MainWindow m;
-    ScriptedDialogs& dialogs = m.dialogs;
-    TForm1& w = m.window;
+TEST_F(ElementDialogMenu, BrowseButtonsUseTheMainWindowsFileOpenDialog) {
+    ScriptedDialogs& dialogs = dialogs_;
+    TForm1& w = *window_;
     const QString sound = QStringLiteral("/home/ann/Музыка/fon.mp3");
     dialogs.fileAnswers = {sound};
     whenModal([](ElementDialogFrame* d) {

@@ -1,4 +1,4 @@
-#include "tests/support/ScriptedDialogs.h"
+#include "MainWindowTest.h"
 
 #include "app/TAdvPageControl.h"
 #include "app/TAdvTabSheet.h"
@@ -11,23 +11,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace varlo;
 
 namespace {
 
-class GreekPaletteMenu : public testing::Test {
+class GreekPaletteMenu : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        StartOptions o;
-        o.failsDir = dir_.filePath(QStringLiteral("Fails"));
-        QDir().mkpath(o.failsDir);
-        w_ = std::make_unique<TForm1>(o);
+        MainWindowTest::SetUp();
+        w_ = std::make_unique<TForm1>(options());
         w_->show();
     }
 
@@ -40,8 +35,6 @@ protected:
     }
     static std::string text(TSynMemo* e) { return e->model().text(); }
 
-    QTemporaryDir dir_;
-    ScriptedDialogs dialogs_;
     std::unique_ptr<TForm1> w_;
 };
 

@@ -2,10 +2,11 @@
 // programs for the browser and the desktop's handlers: each records the arguments it was started
 // with, so a test sees exactly what a real browser would have been given.
 
+#include "MainWindowTest.h"
+
 #include "app/Unit1.h"
 #include "editor/highlight/HtmlTagTable.h"
 #include "editor/widget/TSynMemo.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "viewing/SvedProg.h"
 
 #include <QFile>
@@ -47,21 +48,17 @@ private:
     QByteArray old_;
 };
 
-class Preview : public testing::Test {
+class Preview : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        fails_ = dir_.filePath(QStringLiteral("Fails"));
+        MainWindowTest::SetUp();
         bin_ = dir_.filePath(QStringLiteral("bin"));
-        QDir().mkpath(fails_);
         QDir().mkpath(bin_);
         browser_ = recorder(QStringLiteral("browser"), 0);
         env_ = std::make_unique<ScopedEnv>("BROWSER", browser_.toLocal8Bit());
         path_ = std::make_unique<ScopedEnv>("PATH", (bin_ + QLatin1Char(':')).toLocal8Bit() +
                                                         qgetenv("PATH"));
-        StartOptions o;
-        o.failsDir = fails_;
-        w_ = std::make_unique<TForm1>(o);
+        w_ = std::make_unique<TForm1>(options());
     }
 
     // A program in bin/ that records its arguments in <name>.log (NUL-separated, the count
@@ -99,13 +96,7 @@ protected:
         return out;
     }
 
-    QString saved(const QString& name, const QByteArray& bytes = "<p>saved</p>\r\n") {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString saved(const QString& name) { return file(name, "<p>saved</p>\r\n"); }
 
     void expectErrorReported() {
         ASSERT_EQ(dialogs_.messages.size(), 1);
@@ -113,10 +104,8 @@ protected:
         EXPECT_EQ(dialogs_.sounds, QList{DialogService::Sound::Hand});
     }
 
-    QTemporaryDir dir_;
-    QString fails_, bin_, browser_;
+    QString bin_, browser_;
     std::unique_ptr<ScopedEnv> env_, path_;
-    ScriptedDialogs dialogs_;
     std::unique_ptr<TForm1> w_;
 };
 

@@ -1,6 +1,8 @@
 // Recovery copies of unsaved pages: the files on disk, and the main window writing, removing and
 // offering them.
 
+#include "MainWindowTest.h"
+
 #include "app/FileIdentity.h"
 #include "app/RecoveryDialog.h"
 #include "app/RecoveryStore.h"
@@ -9,7 +11,6 @@
 #include "app/TAdvTabSheet.h"
 #include "app/Unit1.h"
 #include "editor/widget/TSynMemo.h"
-#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -308,21 +309,17 @@ TEST(RecoveryDialogLayout, TheNoteStaysReadableBesideALongPath) {
 
 // --- The main window
 
-class Recovery : public testing::Test {
+class Recovery : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        fails_ = dir_.filePath(QStringLiteral("Fails"));
-        QDir().mkpath(fails_);
+        MainWindowTest::SetUp();
         recovery_ = dir_.filePath(QStringLiteral("state/varlo/recovery"));
     }
 
     std::unique_ptr<TForm1> start(const QString& recoveryDir = {},
                                   const QStringList& arguments = {}) {
-        StartOptions o;
-        o.failsDir = fails_;
+        StartOptions o = options(arguments);
         o.recoveryDir = recoveryDir.isEmpty() ? recovery_ : recoveryDir;
-        o.arguments = arguments;
         auto w = std::make_unique<TForm1>(o);
         w->Recovery()->setDelays(0, 0, 0);
         return w;
@@ -330,23 +327,6 @@ protected:
 
     static void settle(TForm1& w) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.Recovery()->settled(); }, 20000));
-    }
-
-    QString file(const QString& name, const QByteArray& bytes = "line\r\n") {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-
-    static void open(TForm1& w, const QString& path) {
-        w.CurrentFileName = path;
-        w.OpenDocument();
-    }
-
-    static void type(TForm1& w, const char* text) {
-        w.ActiveEditor()->model().setSelectedText(text);
     }
 
     QStringList copies() const { return filesIn(recovery_); }
@@ -380,10 +360,7 @@ protected:
         poll->start();
     }
 
-    QTemporaryDir dir_;
-    QString fails_;
     QString recovery_;
-    ScriptedDialogs dialogs_;
 };
 
 TEST_F(Recovery, CopiesAppearAfterIdleAndGoOnSaveCloseAndQuit) {

@@ -1,16 +1,14 @@
+#include "MainWindowTest.h"
+
 #include "app/IniFile.h"
 #include "app/TAdvPageControl.h"
 #include "app/TAdvTabSheet.h"
-#include "app/Unit1.h"
 #include "editor/widget/TSynMemo.h"
-#include "tests/support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,32 +26,10 @@ using B = DialogService::Button;
 
 namespace {
 
-class Form : public testing::Test {
+class Form : public MainWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        fails_ = dir_.filePath(QStringLiteral("Fails"));
-        QDir().mkpath(fails_);
-    }
-
     std::unique_ptr<TForm1> start(QStringList args = {}) {
-        StartOptions o;
-        o.failsDir = fails_;
-        o.arguments = std::move(args);
-        return std::make_unique<TForm1>(o);
-    }
-
-    QString file(const QString& name, const QByteArray& bytes = "line\r\n") {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        return std::make_unique<TForm1>(options(std::move(args)));
     }
 
     static QStringList captions(const TForm1& w) {
@@ -63,20 +39,7 @@ protected:
         return out;
     }
 
-    static void edit(TForm1& w, const char* text = "x") {
-        w.ActiveEditor()->model().setSelectedText(text);
-    }
-
-    static void open(TForm1& w, const QString& path) {
-        w.CurrentFileName = path;
-        w.OpenDocument();
-    }
-
     static QString pane(const TForm1& w, int n) { return w.RzStatusPane[n - 1]->text(); }
-
-    QTemporaryDir dir_;
-    QString fails_;
-    ScriptedDialogs dialogs_;
 };
 
 TEST_F(Form, FirstStartShowsOneEmptyPageAndRecordsTheHandle) {
@@ -203,7 +166,7 @@ TEST_F(Form, PageNumbersGrowAndAreNeverReused) {
 
     // The user picking page 1's tab names it in the title, trailing blank included, and refreshes
     // the status bar for it.
-    edit(*w, "abc");
+    type(*w, "abc");
     w->AdvPageControl1->setCurrentIndex(0);
     EXPECT_EQ(w->Title(), QStringLiteral("Varlo - страница 1 "));
     EXPECT_EQ(pane(*w, 1), QStringLiteral("Всего символов  0  "));
@@ -216,7 +179,7 @@ TEST_F(Form, OpenDocumentChoosesThePage) {
     auto w = start();
     // Typed into and undone, page 1 is still blank: it takes the file, without the history of
     // what was typed, which a redo would otherwise replay into the file's text.
-    edit(*w, "typed");
+    type(*w, "typed");
     w->ActiveEditor()->model().undo();
     open(*w, a);
     EXPECT_EQ(captions(*w), QStringList{"a.html "});
@@ -228,7 +191,7 @@ TEST_F(Form, OpenDocumentChoosesThePage) {
     EXPECT_EQ(w->Title(), QStringLiteral("Varlo - b.html"));
 
     w->N5Click();
-    edit(*w);
+    type(*w);
     const QString c = file(QStringLiteral("c.html"));
     open(*w, c); // the new page has changes: another page
     EXPECT_EQ(captions(*w), (QStringList{"a.html ", "b.html ", "страница 3 ", "c.html "}));
@@ -284,7 +247,7 @@ TEST_F(Form, UnreadableFilesAreReportedAndChangeNothing) {
 TEST_F(Form, SavingRules) {
     const QString a = file(QStringLiteral("a.html"), "one\ntwo");
     auto w = start({a});
-    edit(*w, "zero ");
+    type(*w, "zero ");
     w->N6Click(); // a page with a path writes silently
     EXPECT_EQ(read(a), QByteArray("zero one\r\ntwo\r\n"));
     EXPECT_TRUE(dialogs_.fileRequests.isEmpty());
@@ -293,7 +256,7 @@ TEST_F(Form, SavingRules) {
 
     // Save as writes under the new name only and leaves the history alone.
     const QString b = dir_.filePath(QStringLiteral("b.htm"));
-    edit(*w, "!");
+    type(*w, "!");
     dialogs_.fileAnswers = {b};
     w->N7Click();
     EXPECT_EQ(read(a), QByteArray("zero one\r\ntwo\r\n"));
@@ -308,7 +271,7 @@ TEST_F(Form, SavingRules) {
 
     // A new page: Save asks; cancelling writes nothing and shows the page as changed.
     w->N5Click();
-    edit(*w);
+    type(*w);
     dialogs_.fileAnswers = {std::nullopt};
     w->N6Click();
     EXPECT_EQ(pane(*w, 5), QStringLiteral("изменено"));
@@ -335,7 +298,7 @@ TEST_F(Form, CloseButton) {
     EXPECT_EQ(captions(*w), QStringList{"страница 1 "});
     EXPECT_TRUE(dialogs_.messages.isEmpty());
 
-    edit(*w);
+    type(*w);
     dialogs_.answers = {B::Cancel};
     closeActive();
     EXPECT_EQ(captions(*w), QStringList{"страница 1 "});
@@ -363,7 +326,7 @@ TEST_F(Form, CloseButton) {
     w->NewPage();
     w->AdvPageControl1->setActivePageIndex(0);
     open(*w, a);
-    edit(*w, "new ");
+    type(*w, "new ");
     dialogs_.answers = {B::Yes};
     closeActive();
     EXPECT_EQ(read(a), QByteArray("new line\r\n"));
@@ -381,7 +344,7 @@ TEST_F(Form, CloseAllCommands) {
 
     w->NewPage();
     w->AdvPageControl1->setActivePageIndex(0);
-    edit(*w);
+    type(*w);
     dialogs_.answers = {B::No};
     w->N180Click(); // page 1 changed, answered No: all go, one new page
     EXPECT_EQ(captions(*w), QStringList{"страница 5 "});
@@ -390,7 +353,7 @@ TEST_F(Form, CloseAllCommands) {
     w->NewPage();
     w->NewPage();
     w->AdvPageControl1->setActivePageIndex(1);
-    edit(*w);
+    type(*w);
     w->N179Click(); // the kept page is the changed one: no prompt
     EXPECT_EQ(captions(*w), QStringList{"страница 6 "});
     EXPECT_EQ(w->Title(), QStringLiteral("Varlo - страница 6 "));
@@ -402,7 +365,7 @@ TEST_F(Form, CloseAllCommands) {
     EXPECT_EQ(dialogs_.messages.last().buttons, (QList<B>{B::Yes, B::No}));
 
     w->NewPage();
-    edit(*w);
+    type(*w);
     dialogs_.answers = {B::Yes};
     const qsizetype before = dialogs_.messages.size();
     w->N178Click(); // every page changed: one new page, no prompt per page
@@ -413,9 +376,9 @@ TEST_F(Form, CloseAllCommands) {
 TEST_F(Form, CloseAllStopsAtCancelAndAtAFailedSave) {
     auto w = start();
     w->NewPage();
-    edit(*w);
+    type(*w);
     w->NewPage();
-    edit(*w);
+    type(*w);
     dialogs_.answers = {B::No, B::Cancel};
     w->N180Click();
     EXPECT_EQ(captions(*w), (QStringList{"страница 1 ", "страница 2 "}));
@@ -428,9 +391,9 @@ TEST_F(Form, CloseAllStopsAtCancelAndAtAFailedSave) {
 
 TEST_F(Form, QuitAsksFromTheLastPageAndCanBeCancelled) {
     auto w = start();
-    edit(*w);
+    type(*w);
     w->NewPage();
-    edit(*w);
+    type(*w);
     w->NewPage();
     dialogs_.answers = {B::No, B::Cancel};
     EXPECT_FALSE(w->close());
@@ -463,7 +426,7 @@ TEST_F(Form, QuitWritesHistoryNewestFirstThenHandleZero) {
 
 TEST_F(Form, StatusBarCounts) {
     auto w = start();
-    edit(*w, "ab\r\nc");
+    type(*w, "ab\r\nc");
     EXPECT_EQ(pane(*w, 1), QStringLiteral("Всего символов  5  "));
     EXPECT_EQ(pane(*w, 3), QStringLiteral("Количество строк  2  "));
     EXPECT_EQ(pane(*w, 5), QStringLiteral("изменено"));
@@ -535,7 +498,7 @@ TEST_F(Form, SavingOverAFileChangedOnDiskAsksFirst) {
     const QString a = file(QStringLiteral("a.html"), "old\r\n");
     auto w = start({a});
     file(QStringLiteral("a.html"), "other program\n");
-    edit(*w, "mine ");
+    type(*w, "mine ");
     dialogs_.answers = {B::Cancel};
     w->N6Click();
     ASSERT_EQ(dialogs_.messages.size(), 1);
@@ -549,7 +512,7 @@ TEST_F(Form, SavingOverAFileChangedOnDiskAsksFirst) {
     w->N6Click();
     EXPECT_EQ(read(a), QByteArray("mine old\r\n"));
     EXPECT_FALSE(w->ActiveEditor()->model().isModified());
-    edit(*w, "!");
+    type(*w, "!");
     w->N6Click(); // unchanged on disk since this save: no question
     EXPECT_EQ(read(a), QByteArray("mine !old\r\n"));
     EXPECT_EQ(dialogs_.messages.size(), 2);
@@ -563,7 +526,7 @@ TEST_F(Form, ActivationTellsOfFilesChangedOnDisk) {
     const QString removed = file(QStringLiteral("removed.html"), "3\r\n");
     auto w = start({clean});
     open(*w, edited);
-    edit(*w, "mine ");
+    type(*w, "mine ");
     open(*w, removed);
     w->CheckFilesOnDisk();
     EXPECT_TRUE(dialogs_.messages.isEmpty()) << "nothing changed";
@@ -605,7 +568,7 @@ TEST_F(Form, FocusStaysWithTheActivePageAfterClosing) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     w->NewPage();
-    edit(*w);
+    type(*w);
     w->NewPage();
     w->AdvPageControl1->setActivePageIndex(2);
     w->ActiveEditor()->setFocus();
@@ -622,7 +585,7 @@ TEST_F(Form, FocusStaysWithTheActivePageAfterClosing) {
 // The fixed error box keeps its text and carries what the user can act on in its details.
 TEST_F(Form, ErrorBoxDetailsNameTheOperationTheFileAndTheReason) {
     auto w = start();
-    edit(*w, "keep me");
+    type(*w, "keep me");
     const QString nowhere = dir_.filePath(QStringLiteral("no/such/folder/a.html"));
     dialogs_.fileAnswers = {nowhere};
     dialogs_.answers = {B::Ok};
