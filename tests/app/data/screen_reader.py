@@ -26,13 +26,17 @@ def on_event(e):
         n = t.characterCount
         text = t.getText(0, -1)
         o = t.caretOffset
+        selections = [t.getSelection(i) for i in range(t.getNSelections())]
+        line, b, f = t.getTextAtOffset(o, pyatspi.TEXT_BOUNDARY_LINE_START)
+        # The program goes on with the typed keys between these queries: only answers given
+        # while the text and the caret held still are judged; a later event reads again.
+        if t.getText(0, -1) != text or t.caretOffset != o or t.characterCount != n:
+            return
         if len(text) != n or not 0 <= o <= n:
             state["bad"] = "caret %d or text length %d of %d" % (o, len(text), n)
-        for i in range(t.getNSelections()):
-            b, f = t.getSelection(i)
-            if not 0 <= b <= f <= n:
-                state["bad"] = "selection %d..%d of %d" % (b, f, n)
-        line, b, f = t.getTextAtOffset(o, pyatspi.TEXT_BOUNDARY_LINE_START)
+        for b2, f2 in selections:
+            if not 0 <= b2 <= f2 <= n:
+                state["bad"] = "selection %d..%d of %d" % (b2, f2, n)
         if not (b <= o and (o < f or f == n)) or text[b:f] != line:
             state["bad"] = "line %r at %d..%d for caret %d" % (line, b, f, o)
     except Exception as x:  # the bus may time out while the program is busy
