@@ -88,8 +88,39 @@ public:
     // with the given variables set and the named ones removed.
     QByteArray run(const QStringList& behind = {}, const std::map<QString, QString>& set = {},
                    const QStringList& unset = {}) {
+        // The server picks a free display number itself and tells it: runs at the same time
+        // never share a display (as numbers picked by looking for a free one can). It takes
+        // local clients without a key, so the dropped user reaches it too.
+        QProcess x;
+        x.setStandardErrorFile(QProcess::nullDevice());
+        x.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
+        QByteArray display;
+        while (!display.contains('\n') && x.waitForReadyRead(20000))
+            display += x.readAllStandardOutput();
+        if (!display.contains('\n')) {
+            x.kill();
+            x.waitForFinished();
+            return "the X server did not start";
+        }
+        struct Stop {
+            QProcess& x;
+            ~Stop() {
+                x.terminate();
+                if (!x.waitForFinished(5000)) {
+                    x.kill();
+                    x.waitForFinished();
+                }
+            }
+        } stop{x};
+
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"),
+                   QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+        env.remove(QStringLiteral("XAUTHORITY"));
         for (const auto& [name, value] : set)
             env.insert(name, value);
         for (const QString& name : unset)
@@ -100,11 +131,9 @@ public:
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")),
-                QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
-                            QStringLiteral("-screen 0 1024x768x24")}
-                    << behind
-                    << QStringList{QStringLiteral("bash"), r_.filePath(QStringLiteral("run.sh"))});
+        QStringList command = behind;
+        command << QStringLiteral("bash") << r_.filePath(QStringLiteral("run.sh"));
+        p.start(command.takeFirst(), command);
         if (!p.waitForFinished(180000))
             return "the run did not end";
         return p.readAll();
@@ -123,12 +152,10 @@ public:
     static constexpr char kPage[] = "<p>text</p>\r\n";
 
 private:
-    // The X display's key is copied where the dropped user can read it.
     static constexpr char kAsUser[] = R"sh(
 cd "$ROOT"
 wait_for() { for i in $(seq 1 150); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 if [ "$(id -u)" = 0 ]; then
-    cp "$XAUTHORITY" "$ROOT/xauth" && chmod 644 "$ROOT/xauth" && export XAUTHORITY="$ROOT/xauth"
     chown -R 65534:65534 "$ROOT"
     chmod 755 "$ROOT"
     as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; }
@@ -142,9 +169,9 @@ fi
 };
 
 bool canRun(std::string& why) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() ||
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        why = "xvfb-run or xdotool is not installed";
+        why = "Xvfb or xdotool is not installed";
         return false;
     }
     if (::geteuid() == 0 && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
