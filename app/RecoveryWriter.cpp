@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include <unistd.h>
@@ -23,16 +22,6 @@ constexpr std::size_t kChunk = 64 * 1024;
 // Lines looked at per step: enough that short lines cost no call each, few enough that the
 // step's time is checked often.
 constexpr int kBatchLines = 1024;
-
-// Writes the bytes at the descriptor's offset, or at `at` when that is 0 or more, into `file`.
-bool writeAt(int fd, const std::string& bytes, std::int64_t at, const std::string& file,
-             RecoveryError* error) {
-    if ((at >= 0 && ::lseek(fd, at, SEEK_SET) < 0) || !writeAll(fd, bytes.data(), bytes.size())) {
-        *error = {errno, file};
-        return false;
-    }
-    return true;
-}
 
 // The common reasons in the user's words; the system's own text goes to the details.
 QString reasonInWords(int code) {
@@ -260,10 +249,8 @@ void RecoveryWriter::begin(const TSynMemo* editor) {
     job_->page = p.number;
     job_->fd = fd;
     job_->headerSize = header.size();
-    if (!writeAt(fd, header, -1, store_->tempPath(p.number), &error)) {
-        fail(editor, error);
+    if (!write(header, -1))
         return;
-    }
     buffer_.clear();
     if (buffer_.capacity() < 2 * kChunk)
         buffer_.reserve(2 * kChunk);
@@ -329,12 +316,18 @@ bool RecoveryWriter::step(const EditorModel& model) {
     return buffer_.size() < kChunk || flush();
 }
 
+bool RecoveryWriter::write(const std::string& bytes, std::int64_t at) {
+    const int fd = job_->fd;
+    if ((at < 0 || ::lseek(fd, at, SEEK_SET) >= 0) && writeAll(fd, bytes.data(), bytes.size()))
+        return true;
+    const int code = errno;
+    fail(job_->editor, {code, store_->tempPath(job_->page)});
+    return false;
+}
+
 bool RecoveryWriter::flush() {
-    RecoveryError error;
-    if (!writeAt(job_->fd, buffer_, -1, store_->tempPath(job_->page), &error)) {
-        fail(job_->editor, error);
+    if (!write(buffer_, -1))
         return false;
-    }
     job_->written += static_cast<std::int64_t>(buffer_.size());
     bytesWritten_ += static_cast<std::int64_t>(buffer_.size());
     buffer_.clear();
@@ -358,11 +351,8 @@ void RecoveryWriter::complete(const EditorModel& model) {
         begin(editor);
         return;
     }
-    RecoveryError error;
-    if (!writeAt(job_->fd, header, 0, store_->tempPath(job_->page), &error)) {
-        fail(job_->editor, error);
+    if (!write(header, 0))
         return;
-    }
     commit_ = std::make_unique<Commit>();
     commit_->editor = job_->editor;
     commit_->page = job_->page;

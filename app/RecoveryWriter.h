@@ -121,6 +121,9 @@ private:
     void begin(const TSynMemo* editor);
     void slice();
     bool step(const EditorModel& model);
+    // Writes into the copy being made, at its file's offset, or at `at` when that is 0 or more;
+    // a failure drops the copy and is told.
+    bool write(const std::string& bytes, std::int64_t at);
     bool flush();
     void complete(const EditorModel& model);
     void drop();
