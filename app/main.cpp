@@ -12,11 +12,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -80,15 +77,11 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varlo"));
-    // Qt's own texts in Russian: its dialogs' buttons and the system's reasons for a failure.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     // No display name: Qt would append it to every window title.
     QApplication::setWindowIcon(varlo::ProgramIcon());
     // The desktop matches the windows to varlo.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("varlo"));
+    // Qt's own texts in Russian: its dialogs' buttons and the system's reasons for a failure.
     varlo::InstallQtRussian(app);
 
     varlo::StartOptions options;
