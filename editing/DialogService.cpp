@@ -1,13 +1,17 @@
 #include "editing/DialogService.h"
 
+#include "editing/FileListColumns.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace varlo {
 
@@ -133,6 +137,14 @@ private:
     static void prepare(QFileDialog& dialog, const FileRequest& request) {
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new FileListColumns(&dialog));
+        // The size, kind and date take the room their texts need; the name gets the rest.
+        if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = list->header();
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int c = 1; c < header->count(); ++c)
+                header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        }
         const QStringList names = qtFilters(request.filter);
         dialog.setNameFilters(names);
         if (request.filterIndex >= 0 && request.filterIndex < names.size())

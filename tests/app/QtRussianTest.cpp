@@ -2,17 +2,22 @@
 // program's own message boxes keep the captions and button texts they are given.
 
 #include "app/QtRussian.h"
+#include "editing/DialogService.h"
 #include "editing/Vspom.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +71,54 @@ TEST_F(QtRussian, StandardDialogsShowRussianButtons) {
     colour.setOption(QColorDialog::DontUseNativeDialog);
     EXPECT_TRUE(buttonTexts(colour).contains(QStringLiteral("Отмена")))
         << buttonTexts(colour).join(',').toStdString();
+}
+
+// Qt writes the file list's size and date in the system's locale, whichever it is; the program's
+// file dialogs write them in Russian like the rest of the dialog.
+TEST_F(QtRussian, FileDialogListsSizesAndDatesInRussian) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile page(dir.filePath(QStringLiteral("page.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p>text</p>\r\n");
+    page.close();
+    const QDateTime modified = QFileInfo(page).lastModified();
+
+    QString size;
+    QString date;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        // The folder is read in the background.
+        QElapsedTimer waited;
+        waited.start();
+        QModelIndex row;
+        while (!row.isValid() && waited.elapsed() < 10000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            const QAbstractItemModel* m = list->model();
+            const QModelIndex root = list->rootIndex();
+            for (int r = 0; r < m->rowCount(root); ++r)
+                if (m->index(r, 0, root).data().toString() == QStringLiteral("page.html"))
+                    row = m->index(r, 0, root);
+        }
+        if (row.isValid()) {
+            size = row.siblingAtColumn(1).data().toString();
+            date = row.siblingAtColumn(3).data().toString();
+        }
+        dialog->reject();
+    });
+    varlo::DialogService::FileRequest request;
+    request.title = QStringLiteral("Открыть");
+    request.filter = QStringLiteral("Все файлы|*.*");
+    request.fileName = page.fileName();
+    EXPECT_FALSE(varlo::DialogService::instance().openFileName(nullptr, request));
+
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    EXPECT_EQ(size, russian.formattedDataSize(13)) << size.toStdString();
+    EXPECT_TRUE(size.contains(QStringLiteral("байт"))) << size.toStdString();
+    EXPECT_EQ(date, russian.toString(modified, QLocale::ShortFormat)) << date.toStdString();
 }
 
 TEST_F(QtRussian, ProgramMessageBoxesKeepTheirOwnTexts) {
