@@ -8,6 +8,7 @@
 #include "app/TAdvTabSheet.h"
 #include "app/Unit1.h"
 #include "editing/FailureHandler.h"
+#include "editing/SizeText.h"
 #include "editor/document/LineSplit.h"
 #include "editor/widget/TSynMemo.h"
 
@@ -28,14 +29,6 @@ constexpr int kNoteMs = 15000;
 
 QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString sizeText(std::int64_t bytes) {
-    if (bytes < 1024)
-        return QStringLiteral("%1 байт").arg(bytes);
-    if (bytes < 1024 * 1024)
-        return QStringLiteral("%1 КБ").arg(QString::number(bytes / 1024.0, 'f', 1));
-    return QStringLiteral("%1 МБ").arg(QString::number(bytes / (1024.0 * 1024.0), 'f', 1));
 }
 
 std::optional<FileIdentity> identityOf(const RecoveryRecord& r) {

@@ -1,5 +1,7 @@
 #include "editing/FileListColumns.h"
 
+#include "editing/SizeText.h"
+
 #include <QFileSystemModel>
 #include <QLocale>
 
@@ -21,10 +23,10 @@ QVariant FileListColumns::data(const QModelIndex& index, int role) const {
         shown.toString().isEmpty()) // a folder has no size
         return shown;
     const QFileInfo info = files->fileInfo(mapToSource(index));
-    const QLocale locale; // the program's default, not the system's
     if (index.column() == kSizeColumn)
-        return locale.formattedDataSize(info.size());
-    return locale.toString(info.lastModified(), QLocale::ShortFormat);
+        return sizeText(info.size());
+    return QLocale(QLocale::Russian, QLocale::Russia)
+        .toString(info.lastModified(), QLocale::ShortFormat);
 }
 
 } // namespace varlo

@@ -116,8 +116,7 @@ TEST_F(QtRussian, FileDialogListsSizesAndDatesInRussian) {
     EXPECT_FALSE(varlo::DialogService::instance().openFileName(nullptr, request));
 
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    EXPECT_EQ(size, russian.formattedDataSize(13)) << size.toStdString();
-    EXPECT_TRUE(size.contains(QStringLiteral("байт"))) << size.toStdString();
+    EXPECT_EQ(size, QStringLiteral("13 байт")) << size.toStdString();
     EXPECT_EQ(date, russian.toString(modified, QLocale::ShortFormat)) << date.toStdString();
 }
 
